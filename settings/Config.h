@@ -1,0 +1,25 @@
+#pragma once
+// The settings file "Quorvane.ini" beside the executable, read and written through the
+// system's profile functions; every call opens and closes the file.
+
+#include <windows.h>
+
+#include "framework/CString.h"
+
+class CConfig
+{
+public:
+    CConfig();
+    virtual ~CConfig() = default;
+
+    // The key's decimal value, or nDefault when the file, section or key is missing.
+    int ReadInt(const char* pszSection, const char* pszKey, int nDefault) const;
+    CString ReadString(const char* pszSection, const char* pszKey, const char* pszDefault) const;
+    // Creates the file, section and key as needed.
+    BOOL WriteString(const char* pszSection, const char* pszKey, const char* pszValue) const;
+    void WriteInt(const char* pszSection, const char* pszKey, int nValue) const;
+
+    // The settings file's full path; empty when it would not fit, and then reads give the
+    // defaults and writes fail.
+    char m_szPath[MAX_PATH];
+};

@@ -1,0 +1,181 @@
+#include "settings/Settings.h"
+#include "settings/Config.h"
+#include "settings/Globals.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each test starts without a settings file and leaves none behind.
+class SettingsFile : public ::testing::Test
+{
+protected:
+    void SetUp() override { Remove(); }
+    void TearDown() override { Remove(); }
+
+    void Remove()
+    {
+        ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, m_config.m_szPath); // flush the cache
+        ::DeleteFileA(m_config.m_szPath);
+    }
+    void Write(const char* pszSection, const char* pszKey, const char* pszValue)
+    {
+        ASSERT_TRUE(m_config.WriteString(pszSection, pszKey, pszValue));
+    }
+
+    CConfig m_config;
+};
+
+TEST_F(SettingsFile, LivesBesideTheExecutable)
+{
+    EXPECT_EQ(CString(m_config.m_szPath), GetExeDirectory() + "\\Quorvane.ini");
+    CString strDir = GetExeDirectory();
+    ASSERT_FALSE(strDir.IsEmpty());
+    EXPECT_NE(strDir[strDir.GetLength() - 1], '\\');
+}
+
+TEST_F(SettingsFile, MissingFileGivesTheDefaults)
+{
+    g_nPlaySpeed = 9;
+    g_bAlwaysHint = false;
+    g_bMinimizeToTray = true;
+    g_bAlwaysOnTop = false;
+    g_bAlwaysPlayAgain = false;
+    g_nPlayTime = 1;
+    g_bRollForYahtzee = true;
+    g_nRollNum = 0;
+    g_bPlaySoundOnStart = true;
+    g_strSoundFile = "other.wav";
+    g_nGameMode = 2;
+
+    LoadSettings();
+
+    EXPECT_EQ(g_nPlaySpeed, 2);
+    EXPECT_TRUE(g_bAlwaysHint);
+    EXPECT_FALSE(g_bMinimizeToTray);
+    EXPECT_TRUE(g_bAlwaysOnTop);
+    EXPECT_TRUE(g_bAlwaysPlayAgain);
+    EXPECT_EQ(g_nPlayTime, 6);
+    EXPECT_FALSE(g_bRollForYahtzee);
+    EXPECT_EQ(g_nRollNum, 5);
+    EXPECT_FALSE(g_bPlaySoundOnStart);
+    EXPECT_EQ(g_strSoundFile, "Quorvane.wav");
+    EXPECT_EQ(g_nGameMode, 0);
+}
+
+TEST_F(SettingsFile, ReadsWhatTheOptionsDialogWrites)
+{
+    m_config.WriteInt("SPEED", "PlaySpeed:", 7);
+    m_config.WriteInt("GENERAL", "AlwaysHint:", 0);
+    m_config.WriteInt("GENERAL", "MinimizeToTray:", 1);
+    m_config.WriteInt("GENERAL", "AlwaysOnTop:", 0);
+    m_config.WriteInt("AUTO-PLAY", "AlwaysPlayAgain:", 1);
+    m_config.WriteInt("AUTO-PLAY", "PlayTime:", 3);
+    m_config.WriteInt("AUTO-PLAY", "yahtzee:", 1);
+    m_config.WriteInt("AUTO-PLAY", "rollnum:", 2);
+    m_config.WriteInt("SOUND", "PlaySoundOnStart2:", 1);
+    m_config.WriteString("SOUND", "SoundFile:", "D:\\Media\\ding.wav");
+    m_config.WriteInt("GAME", "mode", 1);
+
+    LoadSettings();
+
+    EXPECT_EQ(g_nPlaySpeed, 7);
+    EXPECT_FALSE(g_bAlwaysHint);
+    EXPECT_TRUE(g_bMinimizeToTray);
+    EXPECT_FALSE(g_bAlwaysOnTop);
+    EXPECT_TRUE(g_bAlwaysPlayAgain);
+    EXPECT_EQ(g_nPlayTime, 3);
+    EXPECT_TRUE(g_bRollForYahtzee);
+    EXPECT_EQ(g_nRollNum, 2);
+    EXPECT_TRUE(g_bPlaySoundOnStart);
+    EXPECT_EQ(g_strSoundFile, "D:\\Media\\ding.wav");
+    EXPECT_EQ(g_nGameMode, 1);
+}
+
+TEST_F(SettingsFile, OnlyTheSpeedIsRepaired)
+{
+    struct Case
+    {
+        const char* pszStored;
+        int nLoaded;
+    } cases[] = {{"0", 2}, {"11", 2}, {"1", 1}, {"10", 10}, {"5", 5}};
+    for (const Case& c : cases) {
+        Write("SPEED", "PlaySpeed:", c.pszStored);
+        LoadSettings();
+        EXPECT_EQ(g_nPlaySpeed, c.nLoaded) << "PlaySpeed:=" << c.pszStored;
+    }
+    Write("AUTO-PLAY", "PlayTime:", "99");
+    Write("AUTO-PLAY", "rollnum:", "17");
+    Write("GAME", "mode", "8");
+    LoadSettings();
+    EXPECT_EQ(g_nPlayTime, 99);
+    EXPECT_EQ(g_nRollNum, 17);
+    EXPECT_EQ(g_nGameMode, 8);
+}
+
+TEST_F(SettingsFile, PlayTimeForcesPlayAgainWithoutWritingIt)
+{
+    struct Case
+    {
+        const char* pszPlayTime;
+        bool bPlayAgain;
+    } cases[] = {{"3", true}, {"0", true}, {"-1", true}, {"6", false}};
+    for (const Case& c : cases) {
+        Write("AUTO-PLAY", "AlwaysPlayAgain:", "0");
+        Write("AUTO-PLAY", "PlayTime:", c.pszPlayTime);
+        LoadSettings();
+        EXPECT_EQ(g_bAlwaysPlayAgain, c.bPlayAgain) << "PlayTime:=" << c.pszPlayTime;
+        EXPECT_EQ(m_config.ReadInt("AUTO-PLAY", "AlwaysPlayAgain:", 1), 0);
+    }
+}
+
+TEST_F(SettingsFile, KeysKeepTheirColonButNotTheirCase)
+{
+    Write("SPEED", "PlaySpeed", "5");
+    Write("GENERAL", "AlwaysHint:", "5");
+    Write("general", "alwaysontop:", "0");
+    LoadSettings();
+    EXPECT_EQ(g_nPlaySpeed, 2);
+    EXPECT_TRUE(g_bAlwaysHint);
+    EXPECT_FALSE(g_bAlwaysOnTop);
+}
+
+TEST(MakeFullPath, JoinsNamesWithoutDriveToTheDirectory)
+{
+    struct Case
+    {
+        const char* pszDir;
+        const char* pszFile;
+        const char* pszFull;
+    } cases[] = {
+        {"C:\\Games\\App", "Quorvane.wav", "C:\\Games\\App\\Quorvane.wav"},
+        {"C:\\Games\\App", "sounds\\ding.wav", "C:\\Games\\App\\sounds\\ding.wav"},
+        {"C:\\Games\\App", "sounds/ding.wav", "C:\\Games\\App\\sounds/ding.wav"},
+        {"C:\\Games\\App", "D:\\Media\\ding.wav", "D:\\Media\\ding.wav"},
+        {"C:\\Games\\App", "D:/Media//ding.wav", "D:/Media//ding.wav"},
+        {"C:\\Games\\App", "\\ding.wav", "C:\\Games\\App\\\\ding.wav"},
+        {"C:/Games//App", "Quorvane.wav", "C:\\Games\\App\\Quorvane.wav"},
+        {"C:/Games//App", "sounds\\ding.wav", "C:\\Games\\App\\sounds\\ding.wav"},
+        {"C:\\Games\\App\\", "Quorvane.wav", "C:\\Games\\App\\Quorvane.wav"},
+        {"\\\\server\\share\\App", "ding.wav", "\\server\\share\\App\\ding.wav"},
+        {"", "ding.wav", "\\ding.wav"},
+        {"", "sounds\\ding.wav", "\\sounds\\ding.wav"},
+        {"C:\\Games\\App", "noext", "C:\\Games\\App\\noext"},
+        {"C:\\Games\\App", "archive.tar.gz", "C:\\Games\\App\\archive.tar.gz"},
+        {"C:\\Games\\App", "dir.d\\file", "C:\\Games\\App\\dir.d\\file"},
+        {"C:\\Games\\App", "", "C:\\Games\\App\\"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MakeFullPath(c.pszDir, c.pszFile), c.pszFull) << c.pszDir << " + " << c.pszFile;
+}
+
+TEST(MakeFullPath, LeavesTheCallersDirectoryAlone)
+{
+    CString strDir = "C:/Games//App";
+    MakeFullPath(strDir, "x.wav");
+    EXPECT_EQ(strDir, "C:/Games//App");
+}
+
+} // namespace
