@@ -1,0 +1,161 @@
+#include "toolkit/Capture.h"
+#include "toolkit/WindowSearch.h"
+
+#include "tests/toolkit/TestBitmaps.h"
+#include "tests/toolkit/TestWindow.h"
+#include "toolkit/GdiHandles.h"
+#include "toolkit/Globals.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const WORD kTemplate = 101; // ToolkitTest.rc: 6 x 4, pixel (x, y) = RGB(40 x, 60 y, 200)
+const POINT kTemplateAt = {150, 80};
+
+// Every client pixel different; the resource template painted at kTemplateAt.
+COLORREF Picture(int x, int y)
+{
+    int i = x - kTemplateAt.x, j = y - kTemplateAt.y;
+    if (i >= 0 && i < 6 && j >= 0 && j < 4)
+        return RGB(40 * i, 60 * j, 200);
+    return RGB(x & 0xFF, y & 0xFF, 100 + (x >> 8));
+}
+
+const COLORREF kBehind = RGB(1, 2, 3);
+
+class Capture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_behind.Settle();
+        m_window.Settle();
+        m_offset = m_window.ClientOffset();
+    }
+    void TearDown() override { ScopedBitmap(g_hGameCapture).Reset(); }
+
+    // What the game window shows at game-window point (x, y), inside its client area.
+    COLORREF At(int x, int y) const { return Picture(x - m_offset.x, y - m_offset.y); }
+
+    ScopedBitmap m_picture{MakeBitmap24(400, 300, Picture)};
+    ScopedBitmap m_plain{MakeBitmap24(600, 500, [](int, int) { return kBehind; })};
+    // A window of one colour behind the game window's right and bottom edges.
+    TestWindow m_behind{150, 100, 600, 500, m_plain, WS_POPUP};
+    TestWindow m_window{200, 150, 320, 240, m_picture, WS_OVERLAPPED | WS_CAPTION};
+    POINT m_offset = {};
+};
+
+} // namespace
+
+TEST_F(Capture, RecaptureTakesTheOuterRectanglePlusOneColumnAndRow)
+{
+    ASSERT_TRUE(RecaptureWindowRect(m_window.Handle(), g_hGameCapture));
+    SIZE size = GetBitmapSize(g_hGameCapture);
+    EXPECT_EQ(size.cx, 321);
+    EXPECT_EQ(size.cy, 241);
+    EXPECT_EQ(PixelOf(g_hGameCapture, 320, 100), kBehind);
+    EXPECT_EQ(PixelOf(g_hGameCapture, 100, 240), kBehind);
+    EXPECT_NE(PixelOf(g_hGameCapture, 319, 100), kBehind);
+
+    // The client area shows in the capture at its offset from the outer corner.
+    RECT rcClient;
+    GetClientRect(m_window.Handle(), &rcClient);
+    ScopedBitmap client;
+    CropBitmap(g_hGameCapture, m_offset.x, m_offset.y, m_offset.x + rcClient.right - 1,
+               m_offset.y + rcClient.bottom - 1, client.Out());
+    EXPECT_TRUE(PixelsAre(client, rcClient.right, rcClient.bottom, Picture));
+
+    // A new capture replaces the old one, which is deleted.
+    HBITMAP hOld = g_hGameCapture;
+    ASSERT_TRUE(RecaptureWindowRect(m_window.Handle(), g_hGameCapture));
+    BITMAP bm;
+    EXPECT_EQ(GetObject(hOld, sizeof(bm), &bm), 0);
+
+    // A window that is gone has no rectangle: the old capture goes and nothing takes its place.
+    hOld = g_hGameCapture;
+    HWND hGone = m_behind.Handle();
+    m_behind.Destroy();
+    EXPECT_FALSE(RecaptureWindowRect(hGone, g_hGameCapture));
+    EXPECT_EQ(g_hGameCapture, nullptr);
+    EXPECT_EQ(GetObject(hOld, sizeof(bm), &bm), 0);
+}
+
+TEST_F(Capture, AreasOfTheGameWindowComeFromTheCaptureAndTheDesktopFromTheScreen)
+{
+    ASSERT_TRUE(RecaptureWindowRect(m_window.Handle(), g_hGameCapture));
+    const int x1 = m_offset.x + 10, y1 = m_offset.y + 20;
+    ScopedBitmap area;
+    EXPECT_TRUE(GrabArea(m_window.Handle(), x1, y1, x1 + 39, y1 + 19, area.Out(), false));
+    EXPECT_EQ(GetBitmapSize(area).cx, 40);
+    EXPECT_TRUE(PixelsAre(area, 40, 20, [&](int x, int y) { return At(x + x1, y + y1); }));
+
+    // Covering the window changes the screen but not the capture areas are cut from.
+    m_behind.Settle();
+    SetWindowPos(m_behind.Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ScopedBitmap again;
+    GrabArea(m_window.Handle(), x1, y1, x1 + 39, y1 + 19, again.Out(), false);
+    EXPECT_TRUE(PixelsAre(again, 40, 20, [&](int x, int y) { return At(x + x1, y + y1); }));
+    m_window.Settle();
+
+    RECT rc;
+    GetWindowRect(m_window.Handle(), &rc);
+    ScopedBitmap live;
+    EXPECT_TRUE(GrabArea(GetDesktopWindow(), rc.left + x1, rc.top + y1, rc.left + x1 + 9, rc.top + y1 + 4,
+                         live.Out(), false));
+    EXPECT_TRUE(PixelsAre(live, 10, 5, [&](int x, int y) { return At(x + x1, y + y1); }));
+}
+
+TEST_F(Capture, WindowSearchesAnswerInWindowCoordinates)
+{
+    ASSERT_TRUE(RecaptureWindowRect(m_window.Handle(), g_hGameCapture));
+    const POINT centre = {m_offset.x + kTemplateAt.x + 3, m_offset.y + kTemplateAt.y + 2};
+
+    POINT pt = {-1, -1};
+    EXPECT_TRUE(FindResourceInWindow(m_window.Handle(), kTemplate, &pt, 100, 50, 250, 150, false, false));
+    EXPECT_EQ(pt.x, centre.x);
+    EXPECT_EQ(pt.y, centre.y);
+    pt = {-1, -1};
+    EXPECT_TRUE(
+        FindResourceInWindowFuzzy(m_window.Handle(), kTemplate, &pt, 100, 50, 250, 150, false, false, 15));
+    EXPECT_EQ(pt.x, centre.x);
+
+    // Outside the searched area, or with a template that does not exist: not found, point untouched.
+    pt = {-1, -1};
+    EXPECT_FALSE(FindResourceInWindow(m_window.Handle(), kTemplate, &pt, 0, 0, 100, 100, false, false));
+    EXPECT_FALSE(FindResourceInWindow(m_window.Handle(), 999, &pt, 100, 50, 250, 150, false, false));
+    EXPECT_EQ(pt.x, -1);
+
+    ScopedBitmap needle(MakeBitmap24(5, 3, [&](int x, int y) { return At(x + 60, y + 70); }));
+    EXPECT_TRUE(FindBitmapInWindow(m_window.Handle(), needle, &pt, 40, 40, 120, 120, false, false));
+    EXPECT_EQ(pt.x, 62);
+    EXPECT_EQ(pt.y, 71);
+
+    // Within 40 of the template's pixel (1, 1): red 0, 40 or 80 with green 60.
+    const COLORREF kSeen = RGB(40, 60, 200);
+    EXPECT_EQ(CountColorInArea(m_window.Handle(), kSeen, 100, 50, 250, 150, 0), 1);
+    EXPECT_EQ(CountColorInArea(m_window.Handle(), kSeen, 100, 50, 250, 150, 40), 3);
+}
+
+TEST_F(Capture, DebugFramesLeaveTheCaptureClean)
+{
+    // The frame is drawn after the copy: the area is the picture, the window shows green.
+    RECT rc;
+    GetWindowRect(m_window.Handle(), &rc);
+    const int x1 = rc.left + m_offset.x + 30, y1 = rc.top + m_offset.y + 30;
+    ScopedBitmap area;
+    EXPECT_TRUE(CaptureWindowArea(GetDesktopWindow(), x1, y1, x1 + 19, y1 + 9, area.Out(), true));
+    EXPECT_TRUE(PixelsAre(area, 20, 10, [](int x, int y) { return Picture(x + 30, y + 30); }));
+    ScopedBitmap after;
+    CaptureWindowArea(GetDesktopWindow(), x1, y1, x1 + 19, y1 + 9, after.Out(), false);
+    EXPECT_EQ(PixelOf(after, 0, 0), RGB(0, 255, 0));
+    EXPECT_EQ(PixelOf(after, 19, 9), RGB(0, 255, 0));
+    EXPECT_EQ(PixelOf(after, 5, 5), Picture(35, 35));
+
+    ScopedBitmap canvas(MakeBitmap24(8, 8, [](int, int) { return RGB(0, 0, 0); }));
+    DrawFrameOnBitmap(canvas, 1, 1, 6, 5);
+    EXPECT_TRUE(PixelsAre(canvas, 8, 8, [](int x, int y) {
+        bool bEdge = ((x == 1 || x == 6) && y >= 1 && y <= 5) || ((y == 1 || y == 5) && x >= 1 && x <= 6);
+        return bEdge ? RGB(0, 255, 0) : RGB(0, 0, 0);
+    }));
+}

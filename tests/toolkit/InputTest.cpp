@@ -1,0 +1,283 @@
+#include "toolkit/Input.h"
+
+#include "tests/toolkit/TestWindow.h"
+#include "toolkit/Wait.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The mouse records that reach the system, as a low-level hook sees them: physical buttons,
+// before any swapping, with the pointer position. The hook runs on a thread that pumps.
+class InputLog
+{
+public:
+    InputLog()
+    {
+        std::atomic<bool> bReady{false};
+        m_thread = std::thread([&] {
+            s_pLog = this;
+            m_nThreadId = GetCurrentThreadId();
+            HHOOK hHook = SetWindowsHookEx(WH_MOUSE_LL, Hook, GetModuleHandle(nullptr), 0);
+            bReady = true;
+            MSG msg;
+            while (GetMessage(&msg, nullptr, 0, 0) > 0)
+                DispatchMessage(&msg);
+            UnhookWindowsHookEx(hHook);
+        });
+        while (!bReady)
+            Sleep(1);
+    }
+    ~InputLog()
+    {
+        PostThreadMessage(m_nThreadId, WM_QUIT, 0, 0);
+        m_thread.join();
+        s_pLog = nullptr;
+    }
+
+    std::vector<MouseMessage> Records()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return m_records;
+    }
+    void Clear()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_records.clear();
+    }
+
+private:
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        auto* pInfo = reinterpret_cast<MSLLHOOKSTRUCT*>(lParam);
+        if (nCode == HC_ACTION && s_pLog && (pInfo->flags & LLMHF_INJECTED)) {
+            std::lock_guard<std::mutex> guard(s_pLog->m_mutex);
+            s_pLog->m_records.push_back({UINT(wParam), pInfo->pt});
+        }
+        return CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+
+    static InputLog* s_pLog;
+    std::mutex m_mutex;
+    std::vector<MouseMessage> m_records;
+    std::thread m_thread;
+    DWORD m_nThreadId = 0;
+};
+
+InputLog* InputLog::s_pLog = nullptr;
+
+// Where the pointer rests between clicks: on the bare desktop, off the test window.
+const POINT kHome = {200, 200};
+
+class Input : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_window.Settle();
+        m_offset = m_window.ClientOffset();
+        SettlePointer();
+    }
+    void TearDown() override
+    {
+        if (GetSystemMetrics(SM_SWAPBUTTON))
+            SwapMouseButton(FALSE);
+    }
+
+    // Under Wine the thread of a window that holds the X pointer reports the pointer's X position,
+    // which may still be the old one just after a synthetic move and so pull the move back: a
+    // click started with the pointer resting on the window landed where the pointer had been.
+    // The pointer therefore rests off the window, long enough for every X event to be seen.
+    void SettlePointer()
+    {
+        SetCursorPos(kHome.x, kHome.y);
+        POINT pt = {};
+        for (int i = 0; i < 100 && (GetCursorPos(&pt), pt.x != kHome.x || pt.y != kHome.y); i++)
+            WaitPumping(5);
+        WaitPumping(100);
+        m_window.ClearMessages();
+        m_log.Clear();
+    }
+
+    // Under Wine the cursor drifts back to wherever the X pointer last rested some 100 ms after a
+    // synthetic move, restored or not, so the restore is read from the records the system took:
+    // the pointer's last record is a move that lands exactly at home.
+    void ExpectRecords(POINT ptClick, const std::vector<UINT>& buttons, bool bRestored)
+    {
+        std::vector<MouseMessage> records = m_log.Records();
+        ASSERT_EQ(records.size(), 1 + buttons.size() + bRestored);
+        for (size_t i = 0; i < records.size(); i++) {
+            bool bHome = bRestored && i + 1 == records.size();
+            UINT expected = i == 0 || bHome ? UINT(WM_MOUSEMOVE) : buttons[i - 1];
+            POINT at = bHome ? kHome : ptClick;
+            EXPECT_EQ(records[i].message, expected) << "record " << i;
+            EXPECT_EQ(records[i].pt.x, at.x) << "record " << i;
+            EXPECT_EQ(records[i].pt.y, at.y) << "record " << i;
+        }
+    }
+
+    // The two values ClickInRect will draw for its point, after srand(nSeed).
+    static POINT PredictPoint(unsigned nSeed, int x1, int y1, int x2, int y2)
+    {
+        std::srand(nSeed);
+        int r1 = std::rand(), r2 = std::rand();
+        std::srand(nSeed);
+        return POINT{x2 > x1 ? x1 + r1 % (x2 - x1) : x1, y2 > y1 ? y1 + r2 % (y2 - y1) : y1};
+    }
+
+    TestWindow m_window{500, 400, 300, 220, nullptr, WS_OVERLAPPED | WS_CAPTION};
+    InputLog m_log;
+    POINT m_offset = {};
+};
+
+} // namespace
+
+TEST(MouseCoordinates, NormaliseOverTheScreenSizeLessOne)
+{
+    EXPECT_EQ(AbsoluteMouseCoordinate(960, 1920), 32784);
+    EXPECT_EQ(AbsoluteMouseCoordinate(540, 1080), 32797);
+    EXPECT_EQ(AbsoluteMouseCoordinate(1919, 1920), 65535);
+    EXPECT_EQ(AbsoluteMouseCoordinate(0, 1920), 0);
+    EXPECT_EQ(AbsoluteMouseCoordinate(1, 1280), 51);
+}
+
+TEST_F(Input, ClicksLandInsideTheRectangleButNeverOnItsRightOrBottomEdge)
+{
+    struct Case
+    {
+        int x1, y1, x2, y2;
+    } cases[] = {{40, 60, 43, 63}, {100, 50, 180, 120}, {70, 90, 70, 95}, {30, 40, 31, 40}};
+    unsigned nSeed = 1;
+    for (const Case& c : cases) {
+        for (int nRepeat = 0; nRepeat < 6; nRepeat++, nSeed++) {
+            SCOPED_TRACE(testing::Message()
+                         << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2 << " seed " << nSeed);
+            SettlePointer();
+            POINT expected = PredictPoint(nSeed, c.x1, c.y1, c.x2, c.y2);
+            EXPECT_TRUE(ClickInRect(m_window.Handle(), c.x1, c.y1, c.x2, c.y2, 0, true, false, 20, 20));
+            WaitPumping(30);
+
+            std::vector<MouseMessage> messages = m_window.Messages();
+            ASSERT_EQ(messages.size(), 2u);
+            EXPECT_EQ(messages[0].message, UINT(WM_LBUTTONDOWN));
+            EXPECT_EQ(messages[1].message, UINT(WM_LBUTTONUP));
+            for (const MouseMessage& m : messages) {
+                POINT game = {m.pt.x + m_offset.x, m.pt.y + m_offset.y};
+                EXPECT_EQ(game.x, expected.x);
+                EXPECT_EQ(game.y, expected.y);
+                EXPECT_TRUE(game.x >= c.x1 && (game.x < c.x2 || c.x2 == c.x1));
+                EXPECT_TRUE(game.y >= c.y1 && (game.y < c.y2 || c.y2 == c.y1));
+            }
+            RECT rc;
+            GetWindowRect(m_window.Handle(), &rc);
+            ExpectRecords({rc.left + expected.x, rc.top + expected.y}, {WM_LBUTTONDOWN, WM_LBUTTONUP}, true);
+        }
+    }
+}
+
+TEST_F(Input, ButtonsSwapsAndDoubleClicks)
+{
+    const std::vector<UINT> kLeft = {WM_LBUTTONDOWN, WM_LBUTTONUP}, kRight = {WM_RBUTTONDOWN, WM_RBUTTONUP},
+                            kMiddle = {WM_MBUTTONDOWN, WM_MBUTTONUP};
+    struct Case
+    {
+        int button;
+        bool doubleClick, swapped, restore;
+        std::vector<UINT> sent; // physical buttons
+    } cases[] = {
+        {0, false, false, true, kLeft},
+        {1, false, false, true, kRight},
+        {2, false, false, true, kMiddle},
+        {0, true, false, true, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}},
+        {0, false, false, false, kLeft},
+        // Swapped: 0 still presses the primary button, now the physical right; 2 stays the middle.
+        {0, false, true, true, kRight},
+        {1, false, true, true, kLeft},
+        {2, false, true, true, kMiddle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "button " << c.button << (c.doubleClick ? " double" : "")
+                                        << (c.swapped ? " swapped" : "") << (c.restore ? "" : " stays"));
+        SwapMouseButton(c.swapped);
+        SettlePointer();
+        POINT expected = PredictPoint(1, 50, 60, 60, 70);
+        EXPECT_TRUE(
+            ClickInRect(m_window.Handle(), 50, 60, 60, 70, c.button, c.restore, c.doubleClick, 20, 20));
+        WaitPumping(30);
+        RECT rc;
+        GetWindowRect(m_window.Handle(), &rc);
+        ExpectRecords({rc.left + expected.x, rc.top + expected.y}, c.sent, c.restore);
+        // Wine hands injected buttons to windows unswapped, so the window's view is checked unswapped only.
+        if (!c.swapped) {
+            std::vector<UINT> seen;
+            for (const MouseMessage& m : m_window.Messages())
+                seen.push_back(m.message);
+            EXPECT_EQ(seen, c.sent);
+        }
+    }
+}
+
+TEST_F(Input, ADestroyedWindowGetsNothing)
+{
+    // A window that is gone, where the live one would be clicked.
+    TestWindow gone(500, 400, 300, 220, nullptr, WS_OVERLAPPED | WS_CAPTION);
+    HWND hGone = gone.Handle();
+    gone.Destroy();
+
+    std::srand(7);
+    std::rand();
+    std::rand();
+    int nThird = std::rand();
+    std::srand(7);
+    EXPECT_FALSE(ClickInRect(hGone, 40, 40, 60, 60, 0, true, false, 20, 20));
+    EXPECT_FALSE(Click(hGone, 40, 40, 60, 60, 0, true, 20, 0));
+    WaitPumping(50);
+    EXPECT_TRUE(m_window.Messages().empty());
+    EXPECT_TRUE(m_log.Records().empty());
+    POINT pt;
+    GetCursorPos(&pt);
+    EXPECT_EQ(pt.x, kHome.x);
+    EXPECT_EQ(pt.y, kHome.y);
+    // The two values for the point are drawn all the same.
+    std::srand(7);
+    ClickInRect(hGone, 40, 40, 60, 60, 0, true, false, 20, 20);
+    EXPECT_EQ(std::rand(), nThird);
+}
+
+TEST_F(Input, ButtonStateFollowsTheSwap)
+{
+    struct Case
+    {
+        bool swapped;
+        DWORD down, up;
+        bool primary, secondary;
+    } cases[] = {
+        {false, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, true, false},
+        {false, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, false, true},
+        {true, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, true, false},
+        {true, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.swapped ? "swapped " : "") << std::hex << c.down);
+        SwapMouseButton(c.swapped);
+        SettlePointer();
+        EXPECT_FALSE(IsMouseButtonDown(false));
+        EXPECT_FALSE(IsMouseButtonDown(true));
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = c.down;
+        SendInput(1, &input, sizeof(input));
+        WaitPumping(20);
+        EXPECT_EQ(IsMouseButtonDown(false), c.primary);
+        EXPECT_EQ(IsMouseButtonDown(true), c.secondary);
+        input.mi.dwFlags = c.up;
+        SendInput(1, &input, sizeof(input));
+        WaitPumping(20);
+    }
+}

@@ -1,0 +1,106 @@
+#include "toolkit/Capture.h"
+
+#include "toolkit/GdiHandles.h"
+#include "toolkit/Globals.h"
+
+HBITMAP LoadBitmapResource(WORD nId)
+{
+    return LoadBitmap(GetModuleHandle(nullptr), MAKEINTRESOURCE(nId));
+}
+
+SIZE GetBitmapSize(HBITMAP hBitmap)
+{
+    BITMAP bm = {};
+    GetObject(hBitmap, sizeof(bm), &bm);
+    return SIZE{bm.bmWidth, bm.bmHeight};
+}
+
+void DrawFrame(HDC hDC, int l, int t, int r, int b, HPEN hPen)
+{
+    const POINT frame[] = {{l, t}, {r, t}, {r, b}, {l, b}, {l, t}};
+    SelectedObject pen(hDC, hPen);
+    Polyline(hDC, frame, 5);
+}
+
+void DrawFrameOnBitmap(HBITMAP hBitmap, int l, int t, int r, int b)
+{
+    MemoryDC memory;
+    SelectedObject bitmap(memory, hBitmap);
+    DrawFrame(memory, l, t, r, b, g_hPenGreen);
+}
+
+bool CaptureWindowArea(HWND hWnd, int x1, int y1, int x2, int y2, HBITMAP* phBitmap, bool bDrawFrame)
+{
+    WindowDC window(hWnd, WindowDC::Whole);
+    bool bCopied;
+    {
+        MemoryDC memory(window);
+        *phBitmap = CreateCompatibleBitmap(window, x2 - x1 + 1, y2 - y1 + 1);
+        SelectedObject bitmap(memory, *phBitmap);
+        bCopied = BitBlt(memory, 0, 0, x2 - x1 + 1, y2 - y1 + 1, window, x1, y1, SRCCOPY) != 0;
+    }
+    // Drawn after the copy, so the frame is never part of it.
+    if (bDrawFrame)
+        DrawFrame(window, x1, y1, x2, y2, g_hPenGreen);
+    return bCopied;
+}
+
+bool CropBitmap(HBITMAP hSource, int x1, int y1, int x2, int y2, HBITMAP* phBitmap)
+{
+    MemoryDC source;
+    SelectedObject sourceBitmap(source, hSource);
+    MemoryDC target(source.Get());
+    *phBitmap = CreateCompatibleBitmap(source, x2 - x1 + 1, y2 - y1 + 1);
+    SelectedObject targetBitmap(target, *phBitmap);
+    BitBlt(target, 0, 0, x2 - x1 + 1, y2 - y1 + 1, source, x1, y1, SRCCOPY);
+    return true;
+}
+
+bool GrabArea(HWND hWnd, int x1, int y1, int x2, int y2, HBITMAP* phBitmap, bool bDrawFrame)
+{
+    if (hWnd != GetDesktopWindow())
+        return CropBitmap(g_hGameCapture, x1, y1, x2, y2, phBitmap);
+    return CaptureWindowArea(hWnd, x1, y1, x2, y2, phBitmap, bDrawFrame);
+}
+
+bool CopyDcRect(HDC hDC, RECT rc, HBITMAP* phBitmap)
+{
+    int nWidth = rc.right - rc.left;
+    int nHeight = rc.bottom - rc.top;
+    MemoryDC memory(hDC);
+    *phBitmap = CreateCompatibleBitmap(hDC, nWidth, nHeight);
+    SelectedObject bitmap(memory, *phBitmap);
+    return BitBlt(memory, 0, 0, nWidth, nHeight, hDC, rc.left, rc.top, SRCCOPY) != 0;
+}
+
+HBITMAP LoadBitmapPart(int x1, int y1, int x2, int y2, WORD nId)
+{
+    ScopedBitmap resource(LoadBitmapResource(nId));
+    if (!resource)
+        return nullptr;
+    int nWidth = x2 + 1 - x1;
+    int nHeight = y2 + 1 - y1;
+
+    WindowDC screen(nullptr);
+    MemoryDC source(screen);
+    SelectedObject sourceBitmap(source, resource);
+    ScopedBitmap part(CreateCompatibleBitmap(source, nWidth, nHeight));
+    MemoryDC target(screen);
+    SelectedObject targetBitmap(target, part);
+    BitBlt(target, 0, 0, nWidth, nHeight, source, x1, y1, SRCCOPY);
+
+    HBITMAP hResult = nullptr;
+    CopyDcRect(target, RECT{0, 0, nWidth, nHeight}, &hResult);
+    return hResult;
+}
+
+bool RecaptureWindowRect(HWND hWnd, HBITMAP& hCapture)
+{
+    if (hCapture)
+        DeleteObject(hCapture);
+    hCapture = nullptr;
+    RECT rc;
+    if (!GetWindowRect(hWnd, &rc))
+        return false;
+    return GrabArea(GetDesktopWindow(), rc.left, rc.top, rc.right, rc.bottom, &hCapture, false);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Window-system side of the screen toolkit: capturing screen and window pixels into
+// bitmaps, cutting areas of bitmaps, loading bitmap resources, and debug frames.
+// Rectangles are inclusive on both ends unless said otherwise. A function that makes
+// a bitmap hands it to the caller, who deletes it.
+
+#include <windows.h>
+
+HBITMAP LoadBitmapResource(WORD nId);
+SIZE GetBitmapSize(HBITMAP hBitmap);
+void DrawFrame(HDC hDC, int l, int t, int r, int b, HPEN hPen);
+void DrawFrameOnBitmap(HBITMAP hBitmap, int l, int t, int r, int b);
+bool CaptureWindowArea(HWND hWnd, int x1, int y1, int x2, int y2, HBITMAP* phBitmap, bool bDrawFrame);
+bool CropBitmap(HBITMAP hSource, int x1, int y1, int x2, int y2, HBITMAP* phBitmap);
+// The desktop window captures the live screen; any other window stands for the game
+// window, whose area is cut from g_hGameCapture in game-window coordinates.
+bool GrabArea(HWND hWnd, int x1, int y1, int x2, int y2, HBITMAP* phBitmap, bool bDrawFrame);
+// The rectangle's right and bottom are exclusive here.
+bool CopyDcRect(HDC hDC, RECT rc, HBITMAP* phBitmap);
+HBITMAP LoadBitmapPart(int x1, int y1, int x2, int y2, WORD nId);
+// Replaces the capture with the screen under the window's outer rectangle plus one
+// column on the right and one row at the bottom.
+bool RecaptureWindowRect(HWND hWnd, HBITMAP& hCapture);

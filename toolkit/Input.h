@@ -1,0 +1,22 @@
+#pragma once
+// Synthetic mouse input through SendInput, so it reaches whatever window lies under
+// the pointer, exactly as a real mouse would. Rectangles are in game-window
+// coordinates (relative to the window's outer top-left corner).
+
+#include <windows.h>
+
+#include <cstdint>
+
+// Moves the point from game-window to screen coordinates.
+void WindowPointToScreen(HWND hWnd, POINT& pt);
+// The 0..65535 coordinate of an absolute move to a pixel of a screen nScreenPixels wide (or high).
+LONG AbsoluteMouseCoordinate(int32_t nPixel, int nScreenPixels);
+void MoveMouseAbsolute(int32_t x, int32_t y);
+// button: 0 primary, 1 secondary, 2 middle. The point is random in x1..x2 - 1, y1..y2 - 1.
+// False, with nothing sent, when the window no longer exists.
+bool ClickInRect(HWND hWnd, int x1, int y1, int x2, int y2, int nButton, bool bRestoreCursor,
+                 bool bDoubleClick, uint32_t nWaitBeforeRestoreMs, uint32_t nWaitBeforePressMs);
+bool Click(HWND hWnd, int x1, int y1, int x2, int y2, int nButton, bool bRestoreCursor,
+           uint32_t nWaitBeforeRestoreMs, uint32_t nWaitBeforePressMs);
+// Whether the primary (false) or secondary (true) button is held down now.
+bool IsMouseButtonDown(bool bSecondary);

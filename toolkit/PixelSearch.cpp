@@ -1,0 +1,360 @@
+#include "toolkit/PixelSearch.h"
+
+#include "toolkit/DibImage.h"
+#include "toolkit/Globals.h"
+
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The values a channel may take to match c with a tolerance, tested with one
+// subtraction and one unsigned compare.
+struct ChannelRange
+{
+    int lo;
+    unsigned span;
+    bool Contains(int v) const { return unsigned(v - lo) <= span; }
+};
+
+ChannelRange MakeRange(int c, int nTolerance)
+{
+    long long lo = std::max(0LL, c - static_cast<long long>(nTolerance));
+    long long hi = std::min(255LL, c + static_cast<long long>(nTolerance));
+    if (hi < lo)
+        return {256, 0}; // matches no byte
+    return {static_cast<int>(lo), static_cast<unsigned>(hi - lo)};
+}
+
+struct ColorRange
+{
+    ChannelRange b, g, r;
+    ColorRange(COLORREF cr, int nTolerance)
+        : b(MakeRange(GetBValue(cr), nTolerance)), g(MakeRange(GetGValue(cr), nTolerance)),
+          r(MakeRange(GetRValue(cr), nTolerance))
+    {
+    }
+    bool Contains(int blue, int green, int red) const
+    {
+        return b.Contains(blue) && g.Contains(green) && r.Contains(red);
+    }
+    bool Contains(RGBQUAD c) const { return Contains(c.rgbBlue, c.rgbGreen, c.rgbRed); }
+};
+
+bool SameRgb(RGBQUAD a, RGBQUAD b)
+{
+    return a.rgbBlue == b.rgbBlue && a.rgbGreen == b.rgbGreen && a.rgbRed == b.rgbRed;
+}
+
+// Row y counted from the top.
+const uint8_t* TopRow(const DibImage& image, int y)
+{
+    return image.GetBits(image.GetHeight() - 1 - y);
+}
+
+// Pixel (x, y) counted from the top.
+RGBQUAD TopPixel(const DibImage& image, int x, int y)
+{
+    return image.GetPixelColor(x, image.GetHeight() - 1 - y);
+}
+
+// Both images indexed or mixed: the colours must be equal, the tolerance is not applied.
+bool FindExactColors(const DibImage& hay, const DibImage& needle, POINT* pTopLeft)
+{
+    const int W = hay.GetWidth(), H = hay.GetHeight();
+    const int w = needle.GetWidth(), h = needle.GetHeight();
+    auto matchesAt = [&](int x, int y) {
+        for (int j = 0; j < h; j++)
+            for (int i = 0; i < w; i++)
+                if (!SameRgb(TopPixel(needle, i, j), TopPixel(hay, x + i, y + j)))
+                    return false;
+        return true;
+    };
+    for (int y = 0; y <= H - h; y++)
+        for (int x = 0; x <= W - w; x++)
+            if (matchesAt(x, y)) {
+                *pTopLeft = {x, y};
+                return true;
+            }
+    return false;
+}
+
+// Sixteen neighbouring candidates tested together, for the exact search. For one needle
+// pixel their sixteen haystack pixels are 48 consecutive bytes, blue, green, red repeated,
+// checked at once against the pixel's ranges laid out the same way (a byte is in range
+// when byte - lo, wrapped to a byte and less span with saturation, is 0); candidate k passes
+// when bytes 3k, 3k + 1 and 3k + 2 all pass, so bit 3k of a mask stands for it. The
+// sixteen are left as soon as each of them has failed.
+class CandidateBlock
+{
+public:
+    static const int kSize = 16;
+
+    explicit CandidateBlock(const std::vector<ChannelRange>& ranges) : m_pixels(ranges.size() / 3)
+    {
+        for (size_t n = 0; n < m_pixels.size(); n++) {
+            alignas(16) uint8_t lo[48], span[48];
+            for (int k = 0; k < 48; k++) {
+                lo[k] = static_cast<uint8_t>(ranges[3 * n + k % 3].lo);
+                span[k] = static_cast<uint8_t>(ranges[3 * n + k % 3].span);
+            }
+            for (int v = 0; v < 3; v++) {
+                m_pixels[n].lo[v] = _mm_load_si128(reinterpret_cast<const __m128i*>(lo + 16 * v));
+                m_pixels[n].span[v] = _mm_load_si128(reinterpret_cast<const __m128i*>(span + 16 * v));
+            }
+        }
+    }
+
+    // The first of the candidates x .. x + 15 (rows pRows[0 .. h - 1]) that matches, or -1.
+    int FirstMatch(const uint8_t* const* pRows, int x, int w, int h) const
+    {
+        const __m128i zero = _mm_setzero_si128();
+        uint64_t alive = 0x249249249249; // bits 0, 3, .. 45
+        const Lanes* pPixel = m_pixels.data();
+        for (int j = 0; j < h; j++) {
+            const uint8_t* p = pRows[j] + 3 * x;
+            for (int i = 0; i < w; i++, p += 3, pPixel++) {
+                uint64_t passed = 0;
+                for (int v = 0; v < 3; v++) {
+                    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * v));
+                    __m128i over = _mm_subs_epu8(_mm_sub_epi8(bytes, pPixel->lo[v]), pPixel->span[v]);
+                    passed |= uint64_t(_mm_movemask_epi8(_mm_cmpeq_epi8(over, zero))) << (16 * v);
+                }
+                alive &= passed & (passed >> 1) & (passed >> 2);
+                if (!alive)
+                    return -1;
+            }
+        }
+        int k = 0;
+        while (!(alive >> (3 * k) & 1))
+            k++;
+        return k;
+    }
+
+private:
+    struct Lanes
+    {
+        __m128i lo[3];
+        __m128i span[3];
+    };
+    std::vector<Lanes> m_pixels; // row after row from the top
+};
+
+// Both images 24-bit: a candidate is left at the mismatch that exceeds the budget, and
+// a pixel at its first channel out of g_nMatchTolerance.
+bool FindInTolerance(const DibImage& hay, const DibImage& needle, int nBudget, POINT* pTopLeft)
+{
+    const int W = hay.GetWidth(), H = hay.GetHeight();
+    const int w = needle.GetWidth(), h = needle.GetHeight();
+
+    // The needle's bytes as ranges, row after row from the top, blue, green, red.
+    const int nRowBytes = 3 * w;
+    std::vector<ChannelRange> ranges(nRowBytes * h);
+    for (int j = 0; j < h; j++) {
+        const uint8_t* pNeedle = TopRow(needle, j);
+        for (int k = 0; k < nRowBytes; k++)
+            ranges[j * nRowBytes + k] = MakeRange(pNeedle[k], g_nMatchTolerance);
+    }
+    std::vector<const uint8_t*> rows(H);
+    for (int y = 0; y < H; y++)
+        rows[y] = TopRow(hay, y);
+
+    auto matchesAt = [&](int x, const uint8_t* const* pRows) {
+        int nMisses = 0;
+        const ChannelRange* pRange = ranges.data();
+        for (int j = 0; j < h; j++) {
+            const uint8_t* p = pRows[j] + 3 * x;
+            for (int i = 0; i < w; i++, p += 3, pRange += 3) {
+                bool bMatch =
+                    pRange[0].Contains(p[0]) && pRange[1].Contains(p[1]) && pRange[2].Contains(p[2]);
+                if (!bMatch && ++nMisses > nBudget)
+                    return false;
+            }
+        }
+        return true;
+    };
+
+    // Blocks of sixteen where their 48 bytes lie inside the row; one by one after that.
+    // A negative tolerance has no byte range, so it goes one by one too.
+    const int nCandidates = W - w + 1;
+    const bool bBlocks = nBudget == 0 && g_nMatchTolerance >= 0 && nCandidates >= CandidateBlock::kSize;
+    const CandidateBlock block(bBlocks ? ranges : std::vector<ChannelRange>());
+    for (int y = 0; y <= H - h; y++) {
+        int x = 0;
+        for (; bBlocks && x + CandidateBlock::kSize <= nCandidates; x += CandidateBlock::kSize) {
+            int k = block.FirstMatch(&rows[y], x, w, h);
+            if (k >= 0) {
+                *pTopLeft = {x + k, y};
+                return true;
+            }
+        }
+        for (; x < nCandidates; x++)
+            if (matchesAt(x, &rows[y])) {
+                *pTopLeft = {x, y};
+                return true;
+            }
+    }
+    return false;
+}
+
+// The first candidate in reading order (rows from the top, each from the left) wins;
+// the result is its centre, the right or lower pixel of an even middle pair.
+bool FindTemplate(const DibImage& hay, const DibImage& needle, int nBudget, POINT* pPoint)
+{
+    const uint32_t w = needle.GetWidth(), h = needle.GetHeight();
+    if (!hay.GetBits() || !needle.GetBits() || w > hay.GetWidth() || h > hay.GetHeight())
+        return false;
+    POINT topLeft;
+    bool bFound = hay.IsIndexed() || needle.IsIndexed() ? FindExactColors(hay, needle, &topLeft)
+                                                        : FindInTolerance(hay, needle, nBudget, &topLeft);
+    if (!bFound)
+        return false;
+    pPoint->x = topLeft.x + w / 2;
+    pPoint->y = topLeft.y + h / 2;
+    return true;
+}
+
+bool FindTemplate(HBITMAP hHaystack, HBITMAP hNeedle, int nBudget, POINT* pPoint)
+{
+    DibImage hay, needle;
+    if (!hay.CreateFromHBITMAP(hHaystack) || !needle.CreateFromHBITMAP(hNeedle))
+        return false;
+    return FindTemplate(hay, needle, nBudget, pPoint);
+}
+
+} // namespace
+
+bool FindBitmap(HBITMAP hHaystack, HBITMAP hNeedle, POINT* pPoint)
+{
+    return FindTemplate(hHaystack, hNeedle, 0, pPoint);
+}
+
+bool FindBitmapFuzzy(HBITMAP hHaystack, HBITMAP hNeedle, POINT* pPoint, int nPercent)
+{
+    DibImage hay, needle;
+    if (!hay.CreateFromHBITMAP(hHaystack) || !needle.CreateFromHBITMAP(hNeedle))
+        return false;
+    // Rounded to float before truncation, so that 29 percent of 100 pixels gives 29, not 28.
+    int32_t nArea = static_cast<int32_t>(needle.GetWidth() * needle.GetHeight());
+    int nBudget = static_cast<int>(static_cast<float>(nPercent / 100.0 * nArea));
+    return FindTemplate(hay, needle, nBudget, pPoint);
+}
+
+bool FindBitmapInBitmap(HBITMAP hHaystack, HBITMAP hNeedle, POINT* pPoint)
+{
+    return FindBitmap(hHaystack, hNeedle, pPoint);
+}
+
+bool FindColor(HBITMAP hBitmap, COLORREF cr, POINT* pPoint, int x1, int y1, int x2, int y2, int nMode,
+               int nDirection, bool bInclusive)
+{
+    if (bInclusive) {
+        x2++;
+        y2++;
+    }
+    DibImage image;
+    image.CreateFromHBITMAP(hBitmap);
+    const int W = image.GetBits() ? image.GetWidth() : 0;
+    const int H = image.GetBits() ? image.GetHeight() : 0;
+    x1 = std::min(x1, W);
+    y1 = std::min(y1, H);
+    x2 = std::min(x2, W);
+    y2 = std::min(y2, H);
+    if (x1 == W || y1 == H)
+        return false;
+    // Callers pass non-negative starts; clamping keeps a stray one from reading before the rows.
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    *pPoint = {-1, -1};
+
+    const ColorRange range(cr, g_nMatchTolerance);
+    const RGBQUAD color = DibImage::RGBtoRGBQUAD(cr);
+    auto matches = [&](int x, int y) {
+        if (image.IsIndexed())
+            return SameRgb(TopPixel(image, x, y), color);
+        const uint8_t* p = TopRow(image, y) + 3 * x;
+        return range.Contains(p[0], p[1], p[2]);
+    };
+    auto firstInColumns = [&](int xStart, int xEnd, int xStep) {
+        for (int x = xStart; x != xEnd; x += xStep)
+            for (int y = y1; y < y2; y++)
+                if (matches(x, y)) {
+                    *pPoint = {x, y};
+                    return;
+                }
+    };
+    auto firstInRows = [&](int yStart, int yEnd, int yStep) {
+        for (int y = yStart; y != yEnd; y += yStep)
+            for (int x = x1; x < x2; x++)
+                if (matches(x, y)) {
+                    *pPoint = {x, y};
+                    return;
+                }
+    };
+
+    if (x1 < x2 && y1 < y2) {
+        if (nMode == 0 && nDirection == 0)
+            firstInColumns(x1, x2, 1);
+        else if (nMode == 0 && nDirection == 1)
+            firstInColumns(x2 - 1, x1 - 1, -1);
+        else if (nMode == 1 && nDirection == 0)
+            firstInRows(y1, y2, 1);
+        else if (nMode == 1 && nDirection == 1)
+            firstInRows(y2 - 1, y1 - 1, -1);
+    }
+    return pPoint->x != -1;
+}
+
+namespace {
+
+// Calls f(matched, x, y, row) for every pixel of the image, y in storage order; the count of matches.
+template <class F> int ForEachMatch(DibImage& image, COLORREF cr, int nTolerance, F f)
+{
+    const ColorRange range(cr, nTolerance);
+    const int W = image.GetWidth(), H = image.GetHeight();
+    int nCount = 0;
+    for (int y = 0; y < H; y++) {
+        uint8_t* pRow = image.GetBits(y);
+        for (int x = 0; x < W; x++) {
+            bool bMatch = image.IsIndexed() ? range.Contains(image.GetPixelColor(x, y))
+                                            : range.Contains(pRow[3 * x], pRow[3 * x + 1], pRow[3 * x + 2]);
+            nCount += bMatch;
+            f(bMatch, x, y, pRow);
+        }
+    }
+    return nCount;
+}
+
+} // namespace
+
+int CountColor(HBITMAP hBitmap, COLORREF cr, int nTolerance)
+{
+    DibImage image;
+    if (!image.CreateFromHBITMAP(hBitmap))
+        return 0;
+    return ForEachMatch(image, cr, nTolerance, [](bool, int, int, uint8_t*) {});
+}
+
+bool BinarizeBitmap(HBITMAP hSource, COLORREF cr, COLORREF crOther, HBITMAP* phInOut, int nTolerance)
+{
+    DibImage image;
+    if (!image.CreateFromHBITMAP(hSource))
+        return false;
+    const RGBQUAD colors[2] = {DibImage::RGBtoRGBQUAD(crOther), DibImage::RGBtoRGBQUAD(cr)};
+    int nMatched = ForEachMatch(image, cr, nTolerance, [&](bool bMatch, int x, int y, uint8_t* pRow) {
+        const RGBQUAD& c = colors[bMatch];
+        if (image.IsIndexed()) {
+            image.SetPixelColor(x, y, c);
+        } else {
+            pRow[3 * x] = c.rgbBlue;
+            pRow[3 * x + 1] = c.rgbGreen;
+            pRow[3 * x + 2] = c.rgbRed;
+        }
+    });
+    if (*phInOut == hSource)
+        DeleteObject(hSource);
+    *phInOut = image.MakeBitmap(nullptr);
+    return nMatched > 0;
+}
