@@ -8,6 +8,12 @@ HBITMAP LoadBitmapResource(WORD nId)
     return LoadBitmap(GetModuleHandle(nullptr), MAKEINTRESOURCE(nId));
 }
 
+HDC TrueColorDC()
+{
+    static MemoryDC memory;
+    return memory;
+}
+
 SIZE GetBitmapSize(HBITMAP hBitmap)
 {
     BITMAP bm = {};
@@ -29,16 +35,37 @@ void DrawFrameOnBitmap(HBITMAP hBitmap, int l, int t, int r, int b)
     DrawFrame(memory, l, t, r, b, g_hPenGreen);
 }
 
+namespace {
+
+// Copies the inclusive area of the device context into the bitmap at (0, 0).
+bool CopyArea(HDC hSource, int x1, int y1, int x2, int y2, HBITMAP hTarget)
+{
+    MemoryDC memory(hSource);
+    SelectedObject target(memory, hTarget);
+    return BitBlt(memory, 0, 0, x2 - x1 + 1, y2 - y1 + 1, hSource, x1, y1, SRCCOPY) != 0;
+}
+
+// A 24-bit bottom-up section, whose bits the searches read in place.
+HBITMAP CreateSection24(HDC hDC, int nWidth, int nHeight)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = nWidth;
+    info.bmiHeader.biHeight = nHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* pBits = nullptr;
+    return CreateDIBSection(hDC, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+}
+
+} // namespace
+
 bool CaptureWindowArea(HWND hWnd, int x1, int y1, int x2, int y2, HBITMAP* phBitmap, bool bDrawFrame)
 {
     WindowDC window(hWnd, WindowDC::Whole);
-    bool bCopied;
-    {
-        MemoryDC memory(window);
-        *phBitmap = CreateCompatibleBitmap(window, x2 - x1 + 1, y2 - y1 + 1);
-        SelectedObject bitmap(memory, *phBitmap);
-        bCopied = BitBlt(memory, 0, 0, x2 - x1 + 1, y2 - y1 + 1, window, x1, y1, SRCCOPY) != 0;
-    }
+    *phBitmap = CreateCompatibleBitmap(window, x2 - x1 + 1, y2 - y1 + 1);
+    bool bCopied = CopyArea(window, x1, y1, x2, y2, *phBitmap);
     // Drawn after the copy, so the frame is never part of it.
     if (bDrawFrame)
         DrawFrame(window, x1, y1, x2, y2, g_hPenGreen);
@@ -102,5 +129,9 @@ bool RecaptureWindowRect(HWND hWnd, HBITMAP& hCapture)
     RECT rc;
     if (!GetWindowRect(hWnd, &rc))
         return false;
-    return GrabArea(GetDesktopWindow(), rc.left, rc.top, rc.right, rc.bottom, &hCapture, false);
+    // The screen's pixels as GrabArea on the desktop window gives them, held in a section so
+    // that the searches read the capture in place.
+    WindowDC screen(GetDesktopWindow(), WindowDC::Whole);
+    hCapture = CreateSection24(screen, rc.right - rc.left + 1, rc.bottom - rc.top + 1);
+    return hCapture && CopyArea(screen, rc.left, rc.top, rc.right, rc.bottom, hCapture);
 }

@@ -7,6 +7,9 @@
 #include <windows.h>
 
 HBITMAP LoadBitmapResource(WORD nId);
+// A memory device context kept for the whole run, for GetDIBits into 24-bit rows, where the
+// context's own contents play no part; it spares a screen context per call.
+HDC TrueColorDC();
 SIZE GetBitmapSize(HBITMAP hBitmap);
 void DrawFrame(HDC hDC, int l, int t, int r, int b, HPEN hPen);
 void DrawFrameOnBitmap(HBITMAP hBitmap, int l, int t, int r, int b);

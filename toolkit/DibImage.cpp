@@ -1,5 +1,6 @@
 #include "toolkit/DibImage.h"
 
+#include "toolkit/Capture.h"
 #include "toolkit/DibIOFile.h"
 #include "toolkit/DibImageBMP.h"
 #include "toolkit/GdiHandles.h"
@@ -145,12 +146,20 @@ bool DibImage::CreateFromHBITMAP(HBITMAP hBitmap)
     if (!Create(bm.bmWidth, bm.bmHeight, bm.bmBitsPixel, DIB_TYPE_NONE))
         return false;
 
-    WindowDC screen(nullptr);
-    if (!screen)
-        return false;
-    // The window system converts to the block's depth and, for an indexed image, fills its palette.
-    if (!GetDIBits(screen, hBitmap, 0, GetHeight(), GetBits(0), static_cast<BITMAPINFO*>(m_pDib),
-                   DIB_RGB_COLORS)) {
+    // The window system converts to the block's depth and, for an indexed image, fills its palette
+    // from the screen's context.
+    auto read = [&](HDC hDC) {
+        return hDC && GetDIBits(hDC, hBitmap, 0, GetHeight(), GetBits(0), static_cast<BITMAPINFO*>(m_pDib),
+                                DIB_RGB_COLORS) != 0;
+    };
+    bool bRead;
+    if (IsIndexed()) {
+        WindowDC screen(nullptr);
+        bRead = read(screen);
+    } else {
+        bRead = read(TrueColorDC());
+    }
+    if (!bRead) {
         SetLastError("GetDIBits failed");
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "toolkit/DibImage.h"
 #include "toolkit/Globals.h"
+#include "toolkit/PixelView.h"
 
 #include <emmintrin.h>
 
@@ -48,19 +49,13 @@ bool SameRgb(RGBQUAD a, RGBQUAD b)
     return a.rgbBlue == b.rgbBlue && a.rgbGreen == b.rgbGreen && a.rgbRed == b.rgbRed;
 }
 
-// Row y counted from the top.
-const uint8_t* TopRow(const DibImage& image, int y)
-{
-    return image.GetBits(image.GetHeight() - 1 - y);
-}
-
 // Pixel (x, y) counted from the top.
 RGBQUAD TopPixel(const DibImage& image, int x, int y)
 {
     return image.GetPixelColor(x, image.GetHeight() - 1 - y);
 }
 
-// Both images indexed or mixed: the colours must be equal, the tolerance is not applied.
+// An indexed haystack: the colours must be equal, the tolerance is not applied.
 bool FindExactColors(const DibImage& hay, const DibImage& needle, POINT* pTopLeft)
 {
     const int W = hay.GetWidth(), H = hay.GetHeight();
@@ -107,14 +102,15 @@ public:
         }
     }
 
-    // The first of the candidates x .. x + 15 (rows pRows[0 .. h - 1]) that matches, or -1.
-    int FirstMatch(const uint8_t* const* pRows, int x, int w, int h) const
+    // The first of the sixteen candidates whose top-left pixel p starts (rows nStride bytes
+    // apart) that matches the w x h needle, or -1.
+    int FirstMatch(const uint8_t* pTopLeft, ptrdiff_t nStride, int w, int h) const
     {
         const __m128i zero = _mm_setzero_si128();
         uint64_t alive = 0x249249249249; // bits 0, 3, .. 45
         const Lanes* pPixel = m_pixels.data();
         for (int j = 0; j < h; j++) {
-            const uint8_t* p = pRows[j] + 3 * x;
+            const uint8_t* p = pTopLeft + j * nStride;
             for (int i = 0; i < w; i++, p += 3, pPixel++) {
                 uint64_t passed = 0;
                 for (int v = 0; v < 3; v++) {
@@ -142,30 +138,33 @@ private:
     std::vector<Lanes> m_pixels; // row after row from the top
 };
 
-// Both images 24-bit: a candidate is left at the mismatch that exceeds the budget, and
-// a pixel at its first channel out of g_nMatchTolerance.
-bool FindInTolerance(const DibImage& hay, const DibImage& needle, int nBudget, POINT* pTopLeft)
+// A 24-bit haystack: a candidate is left at the mismatch that exceeds the budget, and a
+// pixel at its first channel out of g_nMatchTolerance. The pixels of an indexed needle
+// must equal the haystack's exactly, with no budget.
+bool FindInTolerance(const PixelView& hay, const DibImage& needle, int nBudget, POINT* pTopLeft)
 {
-    const int W = hay.GetWidth(), H = hay.GetHeight();
+    const int W = hay.nWidth, H = hay.nHeight;
     const int w = needle.GetWidth(), h = needle.GetHeight();
+    const int nTolerance = needle.IsIndexed() ? 0 : g_nMatchTolerance;
+    if (needle.IsIndexed())
+        nBudget = 0;
 
-    // The needle's bytes as ranges, row after row from the top, blue, green, red.
-    const int nRowBytes = 3 * w;
-    std::vector<ChannelRange> ranges(nRowBytes * h);
-    for (int j = 0; j < h; j++) {
-        const uint8_t* pNeedle = TopRow(needle, j);
-        for (int k = 0; k < nRowBytes; k++)
-            ranges[j * nRowBytes + k] = MakeRange(pNeedle[k], g_nMatchTolerance);
-    }
-    std::vector<const uint8_t*> rows(H);
-    for (int y = 0; y < H; y++)
-        rows[y] = TopRow(hay, y);
+    // The needle's colours as ranges, row after row from the top, blue, green, red.
+    std::vector<ChannelRange> ranges;
+    ranges.reserve(3 * w * h);
+    for (int j = 0; j < h; j++)
+        for (int i = 0; i < w; i++) {
+            RGBQUAD c = TopPixel(needle, i, j);
+            ranges.push_back(MakeRange(c.rgbBlue, nTolerance));
+            ranges.push_back(MakeRange(c.rgbGreen, nTolerance));
+            ranges.push_back(MakeRange(c.rgbRed, nTolerance));
+        }
 
-    auto matchesAt = [&](int x, const uint8_t* const* pRows) {
+    auto matchesAt = [&](const uint8_t* pTopLeft) {
         int nMisses = 0;
         const ChannelRange* pRange = ranges.data();
         for (int j = 0; j < h; j++) {
-            const uint8_t* p = pRows[j] + 3 * x;
+            const uint8_t* p = pTopLeft + j * hay.nStride;
             for (int i = 0; i < w; i++, p += 3, pRange += 3) {
                 bool bMatch =
                     pRange[0].Contains(p[0]) && pRange[1].Contains(p[1]) && pRange[2].Contains(p[2]);
@@ -179,19 +178,20 @@ bool FindInTolerance(const DibImage& hay, const DibImage& needle, int nBudget, P
     // Blocks of sixteen where their 48 bytes lie inside the row; one by one after that.
     // A negative tolerance has no byte range, so it goes one by one too.
     const int nCandidates = W - w + 1;
-    const bool bBlocks = nBudget == 0 && g_nMatchTolerance >= 0 && nCandidates >= CandidateBlock::kSize;
+    const bool bBlocks = nBudget == 0 && nTolerance >= 0 && nCandidates >= CandidateBlock::kSize;
     const CandidateBlock block(bBlocks ? ranges : std::vector<ChannelRange>());
     for (int y = 0; y <= H - h; y++) {
+        const uint8_t* pRow = hay.Row(y);
         int x = 0;
         for (; bBlocks && x + CandidateBlock::kSize <= nCandidates; x += CandidateBlock::kSize) {
-            int k = block.FirstMatch(&rows[y], x, w, h);
+            int k = block.FirstMatch(pRow + 3 * x, hay.nStride, w, h);
             if (k >= 0) {
                 *pTopLeft = {x + k, y};
                 return true;
             }
         }
         for (; x < nCandidates; x++)
-            if (matchesAt(x, &rows[y])) {
+            if (matchesAt(pRow + 3 * x)) {
                 *pTopLeft = {x, y};
                 return true;
             }
@@ -199,47 +199,85 @@ bool FindInTolerance(const DibImage& hay, const DibImage& needle, int nBudget, P
     return false;
 }
 
-// The first candidate in reading order (rows from the top, each from the left) wins;
-// the result is its centre, the right or lower pixel of an even middle pair.
-bool FindTemplate(const DibImage& hay, const DibImage& needle, int nBudget, POINT* pPoint)
+// The result is the centre of the top-left point, the right or lower pixel of an even middle pair.
+bool ReportCentre(bool bFound, POINT topLeft, const DibImage& needle, POINT* pPoint)
 {
-    const uint32_t w = needle.GetWidth(), h = needle.GetHeight();
-    if (!hay.GetBits() || !needle.GetBits() || w > hay.GetWidth() || h > hay.GetHeight())
-        return false;
-    POINT topLeft;
-    bool bFound = hay.IsIndexed() || needle.IsIndexed() ? FindExactColors(hay, needle, &topLeft)
-                                                        : FindInTolerance(hay, needle, nBudget, &topLeft);
-    if (!bFound)
-        return false;
-    pPoint->x = topLeft.x + w / 2;
-    pPoint->y = topLeft.y + h / 2;
-    return true;
+    if (bFound) {
+        pPoint->x = topLeft.x + needle.GetWidth() / 2;
+        pPoint->y = topLeft.y + needle.GetHeight() / 2;
+    }
+    return bFound;
 }
 
-bool FindTemplate(HBITMAP hHaystack, HBITMAP hNeedle, int nBudget, POINT* pPoint)
+// Rounded to float before truncation, so that 29 percent of 100 pixels gives 29, not 28.
+int MismatchBudget(const DibImage& needle, int nPercent)
 {
-    DibImage hay, needle;
-    if (!hay.CreateFromHBITMAP(hHaystack) || !needle.CreateFromHBITMAP(hNeedle))
-        return false;
-    return FindTemplate(hay, needle, nBudget, pPoint);
+    int32_t nArea = static_cast<int32_t>(needle.GetWidth() * needle.GetHeight());
+    return static_cast<int>(static_cast<float>(nPercent / 100.0 * nArea));
 }
+
+// An indexed haystack, searched colour by colour.
+bool FindInIndexed(const DibImage& hay, const DibImage& needle, POINT* pPoint)
+{
+    if (!needle.GetBits() || needle.GetWidth() > hay.GetWidth() || needle.GetHeight() > hay.GetHeight())
+        return false;
+    POINT topLeft;
+    return ReportCentre(FindExactColors(hay, needle, &topLeft), topLeft, needle, pPoint);
+}
+
+// The pixels of a bitmap to read: a 24-bit section's own bits, any other bitmap converted.
+class BitmapPixels
+{
+public:
+    bool Load(HBITMAP hBitmap)
+    {
+        m_bView = ViewDibSection(hBitmap, &m_view) ||
+                  (m_image.CreateFromHBITMAP(hBitmap) && ViewImage(m_image, &m_view));
+        return m_bView || m_image.GetBits();
+    }
+    // The rows when they are 24-bit; null for an indexed image.
+    const PixelView* View() const { return m_bView ? &m_view : nullptr; }
+    const DibImage& Image() const { return m_image; }
+
+private:
+    DibImage m_image;
+    PixelView m_view;
+    bool m_bView = false;
+};
 
 } // namespace
 
+bool FindImageInView(const PixelView& hay, const DibImage& needle, POINT* pPoint, int nPercent)
+{
+    const int w = needle.GetWidth(), h = needle.GetHeight();
+    if (!needle.GetBits() || hay.nWidth <= 0 || hay.nHeight <= 0 || w > hay.nWidth || h > hay.nHeight)
+        return false;
+    POINT topLeft;
+    return ReportCentre(FindInTolerance(hay, needle, MismatchBudget(needle, nPercent), &topLeft), topLeft,
+                        needle, pPoint);
+}
+
+bool FindImageInBitmap(HBITMAP hHaystack, const DibImage& needle, POINT* pPoint, int nPercent)
+{
+    BitmapPixels hay;
+    if (!hay.Load(hHaystack))
+        return false;
+    if (const PixelView* pView = hay.View())
+        return FindImageInView(*pView, needle, pPoint, nPercent);
+    return FindInIndexed(hay.Image(), needle, pPoint);
+}
+
 bool FindBitmap(HBITMAP hHaystack, HBITMAP hNeedle, POINT* pPoint)
 {
-    return FindTemplate(hHaystack, hNeedle, 0, pPoint);
+    return FindBitmapFuzzy(hHaystack, hNeedle, pPoint, 0);
 }
 
 bool FindBitmapFuzzy(HBITMAP hHaystack, HBITMAP hNeedle, POINT* pPoint, int nPercent)
 {
-    DibImage hay, needle;
-    if (!hay.CreateFromHBITMAP(hHaystack) || !needle.CreateFromHBITMAP(hNeedle))
+    DibImage needle;
+    if (!needle.CreateFromHBITMAP(hNeedle))
         return false;
-    // Rounded to float before truncation, so that 29 percent of 100 pixels gives 29, not 28.
-    int32_t nArea = static_cast<int32_t>(needle.GetWidth() * needle.GetHeight());
-    int nBudget = static_cast<int>(static_cast<float>(nPercent / 100.0 * nArea));
-    return FindTemplate(hay, needle, nBudget, pPoint);
+    return FindImageInBitmap(hHaystack, needle, pPoint, nPercent);
 }
 
 bool FindBitmapInBitmap(HBITMAP hHaystack, HBITMAP hNeedle, POINT* pPoint)
@@ -254,10 +292,12 @@ bool FindColor(HBITMAP hBitmap, COLORREF cr, POINT* pPoint, int x1, int y1, int 
         x2++;
         y2++;
     }
-    DibImage image;
-    image.CreateFromHBITMAP(hBitmap);
-    const int W = image.GetBits() ? image.GetWidth() : 0;
-    const int H = image.GetBits() ? image.GetHeight() : 0;
+    BitmapPixels pixels;
+    pixels.Load(hBitmap);
+    const PixelView* pView = pixels.View();
+    const DibImage& image = pixels.Image();
+    const int W = pView ? pView->nWidth : image.GetBits() ? image.GetWidth() : 0;
+    const int H = pView ? pView->nHeight : image.GetBits() ? image.GetHeight() : 0;
     x1 = std::min(x1, W);
     y1 = std::min(y1, H);
     x2 = std::min(x2, W);
@@ -272,9 +312,9 @@ bool FindColor(HBITMAP hBitmap, COLORREF cr, POINT* pPoint, int x1, int y1, int 
     const ColorRange range(cr, g_nMatchTolerance);
     const RGBQUAD color = DibImage::RGBtoRGBQUAD(cr);
     auto matches = [&](int x, int y) {
-        if (image.IsIndexed())
+        if (!pView)
             return SameRgb(TopPixel(image, x, y), color);
-        const uint8_t* p = TopRow(image, y) + 3 * x;
+        const uint8_t* p = pView->Row(y) + 3 * x;
         return range.Contains(p[0], p[1], p[2]);
     };
     auto firstInColumns = [&](int xStart, int xEnd, int xStep) {
@@ -307,10 +347,22 @@ bool FindColor(HBITMAP hBitmap, COLORREF cr, POINT* pPoint, int x1, int y1, int 
     return pPoint->x != -1;
 }
 
+int CountColorInView(const PixelView& view, COLORREF cr, int nTolerance)
+{
+    const ColorRange range(cr, nTolerance);
+    int nCount = 0;
+    for (int y = 0; y < view.nHeight; y++) {
+        const uint8_t* p = view.Row(y);
+        for (int x = 0; x < view.nWidth; x++, p += 3)
+            nCount += range.Contains(p[0], p[1], p[2]);
+    }
+    return nCount;
+}
+
 namespace {
 
 // Calls f(matched, x, y, row) for every pixel of the image, y in storage order; the count of matches.
-template <class F> int ForEachMatch(DibImage& image, COLORREF cr, int nTolerance, F f)
+template <class F> int ForEachMatch(const DibImage& image, COLORREF cr, int nTolerance, F f)
 {
     const ColorRange range(cr, nTolerance);
     const int W = image.GetWidth(), H = image.GetHeight();
@@ -331,10 +383,12 @@ template <class F> int ForEachMatch(DibImage& image, COLORREF cr, int nTolerance
 
 int CountColor(HBITMAP hBitmap, COLORREF cr, int nTolerance)
 {
-    DibImage image;
-    if (!image.CreateFromHBITMAP(hBitmap))
+    BitmapPixels pixels;
+    if (!pixels.Load(hBitmap))
         return 0;
-    return ForEachMatch(image, cr, nTolerance, [](bool, int, int, uint8_t*) {});
+    if (const PixelView* pView = pixels.View())
+        return CountColorInView(*pView, cr, nTolerance);
+    return ForEachMatch(pixels.Image(), cr, nTolerance, [](bool, int, int, uint8_t*) {});
 }
 
 bool BinarizeBitmap(HBITMAP hSource, COLORREF cr, COLORREF crOther, HBITMAP* phInOut, int nTolerance)

@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+class DibImage;
+struct PixelView;
+
 bool FindBitmap(HBITMAP hHaystack, HBITMAP hNeedle, POINT* pPoint);
 // Accepts up to nPercent of the needle's pixels mismatching.
 bool FindBitmapFuzzy(HBITMAP hHaystack, HBITMAP hNeedle, POINT* pPoint, int nPercent);
@@ -19,3 +22,9 @@ int CountColor(HBITMAP hBitmap, COLORREF cr, int nTolerance);
 // Matching pixels become cr, the others crOther. When *phInOut is hSource the source is
 // replaced; either way *phInOut receives the new bitmap.
 bool BinarizeBitmap(HBITMAP hSource, COLORREF cr, COLORREF crOther, HBITMAP* phInOut, int nTolerance);
+
+// The searches above on pixels at hand, the needle already an image: a percent of 0 is the
+// exact search. The point is relative to the haystack.
+bool FindImageInView(const PixelView& hay, const DibImage& needle, POINT* pPoint, int nPercent);
+bool FindImageInBitmap(HBITMAP hHaystack, const DibImage& needle, POINT* pPoint, int nPercent);
+int CountColorInView(const PixelView& view, COLORREF cr, int nTolerance);

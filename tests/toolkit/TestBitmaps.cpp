@@ -22,15 +22,11 @@ HBITMAP MakeSection(int nWidth, int nHeight, int nBpp, const std::vector<COLORRE
     return CreateDIBSection(nullptr, pInfo, DIB_RGB_COLORS, ppBits, nullptr, 0);
 }
 
-} // namespace
-
-HBITMAP MakeBitmap24(int nWidth, int nHeight, const PixelFn& color)
+void FillRows24(void* pBits, int nWidth, int nHeight, bool bBottomUp, const PixelFn& color)
 {
-    void* pBits = nullptr;
-    HBITMAP hBitmap = MakeSection(nWidth, nHeight, 24, {}, &pBits);
     int nStride = (nWidth * 3 + 3) & ~3;
     for (int y = 0; y < nHeight; y++) {
-        uint8_t* pRow = static_cast<uint8_t*>(pBits) + (nHeight - 1 - y) * nStride;
+        uint8_t* pRow = static_cast<uint8_t*>(pBits) + (bBottomUp ? nHeight - 1 - y : y) * nStride;
         for (int x = 0; x < nWidth; x++) {
             COLORREF cr = color(x, y);
             pRow[3 * x] = GetBValue(cr);
@@ -39,7 +35,36 @@ HBITMAP MakeBitmap24(int nWidth, int nHeight, const PixelFn& color)
         }
     }
     GdiFlush();
+}
+
+} // namespace
+
+HBITMAP MakeBitmap24(int nWidth, int nHeight, const PixelFn& color)
+{
+    void* pBits = nullptr;
+    HBITMAP hBitmap = MakeSection(nWidth, nHeight, 24, {}, &pBits);
+    FillRows24(pBits, nWidth, nHeight, true, color);
     return hBitmap;
+}
+
+HBITMAP MakeTopDownBitmap24(int nWidth, int nHeight, const PixelFn& color)
+{
+    void* pBits = nullptr;
+    HBITMAP hBitmap = MakeSection(nWidth, -nHeight, 24, {}, &pBits);
+    FillRows24(pBits, nWidth, nHeight, false, color);
+    return hBitmap;
+}
+
+HBITMAP MakeScreenBitmap(HBITMAP hBitmap)
+{
+    BITMAP bm = {};
+    GetObject(hBitmap, sizeof(bm), &bm);
+    WindowDC screen(nullptr);
+    HBITMAP hCopy = CreateCompatibleBitmap(screen, bm.bmWidth, bm.bmHeight);
+    MemoryDC source(screen), target(screen);
+    SelectedObject selectedSource(source, hBitmap), selectedTarget(target, hCopy);
+    BitBlt(target, 0, 0, bm.bmWidth, bm.bmHeight, source, 0, 0, SRCCOPY);
+    return hCopy;
 }
 
 HBITMAP MakeBitmap8(int nWidth, int nHeight, const std::vector<COLORREF>& palette,

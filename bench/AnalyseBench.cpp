@@ -1,0 +1,195 @@
+// GameScreen::Analyse against the testbed table.
+//
+// Accuracy: games of every room and single-player variant, with colour noise on the
+// templates and the window at odd places, compared at every settled screen with what the
+// table reports (state positions, dice with their click points, open cells); prints the
+// share of screens read exactly and every miss.
+//
+// Speed: the party table with five dice and the single-player dice screen, each captured
+// from a 1279 x 1023 table and shown 1:1 by a plain window of our own (no browser
+// adjustment takes part); median times of Analyse (capture included) and of the dice
+// readers alone.
+//
+// Usage: AnalyseBench [screens]   (default 1000)
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "screen/GameScreen.h"
+#include "screen/Globals.h"
+#include "settings/Globals.h"
+#include "tests/screen/PictureWindow.h"
+#include "tests/screen/TableTruth.h"
+#include "toolkit/Capture.h"
+#include "toolkit/Globals.h"
+#include "toolkit/Wait.h"
+
+namespace {
+
+// A window that spans the whole 1280 x 1024 desktop is not captured under Wine's virtual
+// desktop, so the table is one pixel smaller each way.
+const int kWidth = 1279, kHeight = 1023;
+const int kTimedCalls = 200;
+
+double Now()
+{
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return 1000.0 * counter.QuadPart / frequency.QuadPart;
+}
+
+template <class F> double MedianMs(F f)
+{
+    std::vector<double> times;
+    for (int i = 0; i < kTimedCalls; i++) {
+        double dStart = Now();
+        f();
+        times.push_back(Now() - dStart);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+struct Run
+{
+    const char* pszArguments;
+    int nVariant;
+};
+const Run kRuns[] = {
+    {"--room regular", 0}, {"--room fast", 0}, {"--room wild", 0}, {"--room classic --opponent-ms 50", 0},
+    {"--solo", 0},         {"--solo", 1},      {"--solo", 2},
+};
+
+// Plays until nScreens settled screens are compared; returns the number read exactly.
+int MeasureAccuracy(int nScreens, int& nCompared)
+{
+    std::mt19937 random(2026);
+    int nExact = 0;
+    nCompared = 0;
+    for (unsigned nSeed = 1; nCompared < nScreens; nSeed++) {
+        const Run& run = kRuns[nSeed % (sizeof(kRuns) / sizeof(kRuns[0]))];
+        const std::string arguments = std::string(run.pszArguments) + " --seed " + std::to_string(nSeed) +
+                                      " --noise " + std::to_string(20 + nSeed % 3 * 20) + " --pos " +
+                                      std::to_string(random() % 300) + "," + std::to_string(random() % 200);
+        g_nGameMode = run.nVariant;
+        g_hConfirmedGameWnd = nullptr;
+        TableProcess table;
+        GameScreen screen;
+        if (!table.Start(arguments) || !FitTablePage(screen, table)) {
+            std::printf("  %s: the table did not come up\n", arguments.c_str());
+            continue;
+        }
+        TablePlayer player(run.nVariant);
+        std::string action;
+        for (int nClick = 0;
+             nClick < 300 && action != "new-game" && action != "continue" && nCompared < nScreens; ++nClick) {
+            StateString state;
+            const bool bFound = AnalyseSettled(screen, state);
+            const TableTruth truth = LastTruth(table);
+            std::vector<std::string> differences = Differences(truth, state);
+            if (!bFound)
+                differences.insert(differences.begin(), "game not found");
+            nCompared++;
+            nExact += differences.empty();
+            for (const std::string& difference : differences)
+                std::printf("  miss: %s, %s after %s: %s\n", arguments.c_str(), truth.name.c_str(),
+                            action.c_str(), difference.c_str());
+            const size_t nLines = table.Lines().size();
+            action = player.ClickNext(table);
+            SettleTable(table, nLines);
+        }
+    }
+    return nExact;
+}
+
+// The table's window at 1279 x 1023 after the clicks; null when it does not get there.
+HBITMAP CaptureTable(const std::string& arguments, std::initializer_list<const char*> clicks)
+{
+    TableProcess table;
+    if (!table.Start(arguments + " --pos 0,0 --size " + std::to_string(kWidth) + "," +
+                     std::to_string(kHeight)))
+        return nullptr;
+    for (const char* pszAction : clicks) {
+        if (!table.ClickTarget(pszAction))
+            return nullptr;
+    }
+    UpdateWindow(table.Page());
+    WaitPumping(300);
+    HBITMAP hCapture = nullptr;
+    RecaptureWindowRect(table.Frame(), hCapture);
+    return hCapture;
+}
+
+void MeasureSpeed(const char* pszWhat, HBITMAP hPicture, int nGameMode, bool bSolo)
+{
+    if (!hPicture) {
+        std::printf("%s: the table did not come up\n", pszWhat);
+        return;
+    }
+    g_nGameMode = nGameMode;
+    g_hConfirmedGameWnd = nullptr;
+    PictureWindow window("QvAnalyseBench", "Analyse bench", RECT{0, 0, kWidth, kHeight});
+    window.Show(hPicture);
+    window.Raise();
+    GameScreen screen;
+    StateString state;
+    if (!AnalyseSettled(screen, state)) {
+        std::printf("%s: the game was not found\n", pszWhat);
+        return;
+    }
+    const size_t nDice = g_vecScreenDice.size();
+    const double dAnalyse = MedianMs([&] { state = screen.Analyse(); });
+    const double dDice = MedianMs([&] {
+        if (bSolo)
+            screen.ReadDiceSolo();
+        else
+            screen.ReadDiceTable(state);
+    });
+    const double dCard = MedianMs([&] { screen.ReadScoreCard(state); });
+    const double dLocate = MedianMs([&] { screen.LocateGame(); });
+    // The detectors that run on every screen.
+    const double dDetectors = MedianMs([&] {
+        for (char (GameScreen::*detect)() :
+             {&GameScreen::DetectRollMark2, &GameScreen::DetectInk37, &GameScreen::DetectVariant,
+              &GameScreen::DetectRollMark1, &GameScreen::DetectOkButton, &GameScreen::DetectTurnStart,
+              &GameScreen::DetectRollMark3, &GameScreen::DetectRollButton, &GameScreen::DetectOkDialog,
+              &GameScreen::DetectStartButton})
+            (screen.*detect)();
+    });
+    std::printf("%s (%zu dice, state %s):\n", pszWhat, nDice, state.c_str());
+    std::printf("  Analyse, capture included: median %.2f ms\n", dAnalyse);
+    std::printf("  dice reading alone:        median %.2f ms\n", dDice);
+    std::printf("  score card alone:          median %.2f ms\n", dCard);
+    std::printf("  LocateGame alone:          median %.2f ms\n", dLocate);
+    std::printf("  fixed detectors alone:     median %.2f ms\n", dDetectors);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int nScreens = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+    g_hMainWnd = nullptr;
+
+    MeasureSpeed("Party table", CaptureTable("--room regular --seed 5", {"join", "notice-ok", "start-game"}),
+                 0, false);
+    MeasureSpeed("Single-player dice screen", CaptureTable("--solo classic --seed 5", {"play", "roll"}), 0,
+                 true);
+
+    int nCompared = 0;
+    const int nExact = MeasureAccuracy(nScreens, nCompared);
+    std::printf("Accuracy: %d of %d settled screens read exactly (%.2f%%)\n", nExact, nCompared,
+                nCompared ? 100.0 * nExact / nCompared : 0.0);
+    return nExact == nCompared ? 0 : 1;
+}

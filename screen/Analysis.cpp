@@ -1,0 +1,119 @@
+// One analysis of the game screen: the detectors in their fixed order, the dice and the
+// score card, all from the capture that LocateGame took, and the panel's snapshots.
+
+#include "screen/GameScreen.h"
+#include "screen/Globals.h"
+#include "settings/Globals.h"
+#include "toolkit/Capture.h"
+#include "toolkit/Input.h"
+
+namespace {
+
+struct Detection
+{
+    int nPosition;
+    char (GameScreen::*detect)();
+};
+
+// Run on every screen, in this order.
+const Detection kFixedDetectors[] = {
+    {31, &GameScreen::DetectRollMark2}, {37, &GameScreen::DetectInk37},
+    {36, &GameScreen::DetectVariant},   {35, &GameScreen::DetectRollMark1},
+    {25, &GameScreen::DetectOkButton},  {34, &GameScreen::DetectTurnStart},
+    {30, &GameScreen::DetectRollMark3}, {32, &GameScreen::DetectRollButton},
+    {26, &GameScreen::DetectOkDialog},  {12, &GameScreen::DetectStartButton},
+};
+
+// The one detector of each screen kind that has one; the variant screen's depends on the variant.
+struct KindDetection
+{
+    int nKind;
+    Detection detection;
+};
+const KindDetection kKindDetectors[] = {
+    {ScreenLobby, {13, &GameScreen::DetectFlag13}},
+    {ScreenSoloGameOver, {16, &GameScreen::DetectFlag16}},
+    {ScreenSoloNext, {17, &GameScreen::DetectFlag17}},
+    {ScreenSoloReturn, {19, &GameScreen::DetectFlag19}},
+    {ScreenSoloPlay, {23, &GameScreen::DetectPlayButton}},
+    {ScreenBackButton, {18, &GameScreen::DetectFlag18}},
+};
+// Indexed by g_nGameMode: Classic, Tournament, Challenge.
+const Detection kVariantDetectors[] = {
+    {15, &GameScreen::DetectFlag15}, {14, &GameScreen::DetectFlag14}, {24, &GameScreen::DetectFlag24}};
+
+// The dice and score-card area from the anchor: left, top, right, bottom.
+const RECT kPartySnapshot = {24, -307, 506, -54};
+const RECT kSoloSnapshot = {-114, 1, 415, 372};
+
+} // namespace
+
+StateString GameScreen::Analyse()
+{
+    if (!LocateGame())
+        return g_strEmptyState;
+    // The string being built and, between calls, the last full analysis.
+    static StateString s_strLastState = g_strEmptyState;
+    // A held button may be the user at work in the game: answer as before, read nothing.
+    if (IsMouseButtonDown(false))
+        return s_strLastState;
+
+    StateString& state = s_strLastState;
+    state = g_strEmptyState;
+    auto run = [&](const Detection& d) { state.SetAt(d.nPosition, (this->*d.detect)()); };
+    for (const Detection& d : kFixedDetectors)
+        run(d);
+    if (!g_bSoloLayout)
+        run({27, &GameScreen::DetectTableMarker});
+
+    if (g_nScreenKind == ScreenSoloVariants && g_nGameMode >= 0 && g_nGameMode < 3)
+        run(kVariantDetectors[g_nGameMode]);
+    for (const KindDetection& k : kKindDetectors) {
+        if (k.nKind == g_nScreenKind)
+            run(k.detection);
+    }
+    if (g_nScreenKind == ScreenSoloDice) {
+        // The roll button without any roll mark: no roll is left to make.
+        if (state[32] == 'X' && state[35] != 'X' && state[31] != 'X' && state[30] != 'X')
+            state.SetAt(30, 'X');
+        ReadDiceSolo();
+        // Five held dice count as the last roll made.
+        if (g_bSoloLayout && CountHeldDice() == 5 && state[30] != 'X') {
+            state.SetAt(30, 'X');
+            state.SetAt(35, '.');
+            state.SetAt(31, '.');
+        }
+    }
+    if (!g_bSoloLayout)
+        ReadDiceTable(state);
+    ReadScoreCard(state);
+
+    if (state[32] == 'X') {
+        const RECT& rc = g_bSoloLayout ? kSoloSnapshot : kPartySnapshot;
+        SnapshotRegion(m_nAnchorX + rc.left, m_nAnchorY + rc.top, m_nAnchorX + rc.right,
+                       m_nAnchorY + rc.bottom);
+    }
+    SnapshotFlaggedRegions(state);
+    return state;
+}
+
+void GameScreen::SnapshotRegion(int nLeft, int nTop, int nRight, int nBottom)
+{
+    g_rcSnapshot = RECT{nLeft, nTop, nRight, nBottom};
+    HBITMAP hBitmap = nullptr;
+    GrabArea(m_hWnd, nLeft, nTop, nRight, nBottom, &hBitmap, false);
+    g_bmSnapshot.Attach(hBitmap);
+}
+
+void GameScreen::SnapshotFlaggedRegions(StateString state)
+{
+    for (int k = 0; k < kRegionCount; k++) {
+        BITMAP bm;
+        if (state[k] != 'X' || GetObjectA(g_bmRegionSnapshot[k].GetSafeHandle(), sizeof(bm), &bm))
+            continue;
+        const RECT& rc = m_rcRegions[k];
+        HBITMAP hBitmap = nullptr;
+        GrabArea(m_hWnd, rc.left, rc.top, rc.right, rc.bottom, &hBitmap, false);
+        g_bmRegionSnapshot[k].Attach(hBitmap);
+    }
+}

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "screen/Globals.h"
+#include "settings/Globals.h"
+#include "tests/screen/PaintedCapture.h"
+#include "tests/screen/PictureWindow.h"
+#include "toolkit/Globals.h"
+#include "toolkit/Wait.h"
+
+namespace {
+
+const COLORREF kFelt = RGB(22, 96, 54);
+const int kSide = 1000;
+// One point in each quarter of a kSide x kSide window; the chat icons' anchor, 350 pixels
+// below, stays inside the window.
+const POINT kQuarterPoints[] = {{250, 150}, {750, 150}, {250, 550}, {750, 550}};
+
+template <class Paint> HBITMAP Picture(int nWidth, int nHeight, Paint paint)
+{
+    MakeBlankCapture(nWidth, nHeight, kFelt);
+    paint();
+    return TakeCapture();
+}
+
+// Calls LocateGame until it finds the game; the number of the call that found it, 0 for none.
+int CallsUntilFound(GameScreen& screen, int nCalls)
+{
+    for (int i = 1; i <= nCalls; ++i) {
+        if (screen.LocateGame())
+            return i;
+    }
+    return 0;
+}
+
+// The primary button held down while the object lives.
+class HeldButton
+{
+public:
+    HeldButton() { Send(MOUSEEVENTF_LEFTDOWN); }
+    ~HeldButton() { Send(MOUSEEVENTF_LEFTUP); }
+
+private:
+    static void Send(DWORD dwFlags)
+    {
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = dwFlags;
+        SendInput(1, &input, sizeof(input));
+        WaitPumping(50);
+    }
+};
+
+class LocateTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_hConfirmedGameWnd = nullptr;
+        g_hMainWnd = nullptr;
+        g_nGameMode = 0;
+        m_window.Raise();
+    }
+    void TearDown() override
+    {
+        g_hConfirmedGameWnd = nullptr;
+        g_nGameMode = 0;
+    }
+
+    PictureWindow m_window{"QvGamePage", "Game", RECT{0, 0, kSide, kSide}};
+    GameScreen m_screen;
+};
+
+} // namespace
+
+TEST_F(LocateTest, EveryScreenKindInItsOrder)
+{
+    struct Case
+    {
+        std::vector<WORD> ids;
+        bool bTableMarker; // drawn with its dark band and orange mark
+        POINT offset;      // from the match to the anchor
+        int nKind;
+        bool bSolo;
+    };
+    const Case kCases[] = {
+        {{998, 997, 996}, true, {0, 0}, ScreenPartyTable, false},
+        {{994}, false, {0, 0}, ScreenLobby, false},
+        {{237}, false, {0, 0}, ScreenSoloGameOver, true},
+        {{232}, false, {0, 0}, ScreenSoloNext, true},
+        {{226}, false, {0, 0}, ScreenSoloReturn, true},
+        {{216}, false, {0, 0}, ScreenSoloDice, true},
+        {{213, 229, 236, 235}, false, {0, 0}, ScreenSoloPlay, true},
+        {{210}, false, {0, 0}, ScreenSoloVariants, true},
+        {{157}, false, {0, 0}, ScreenPartyTable, false},
+        {{167, 169, 205, 206}, false, {-50, 350}, ScreenPartyTable, false},
+        {{204}, false, {-14, 315}, ScreenPartyTable, false},
+        {{230, 231}, false, {0, 0}, ScreenBackButton, false},
+    };
+    g_nGameMode = 2; // Challenge: single-player screens play fast
+    for (const Case& c : kCases) {
+        for (WORD nId : c.ids) {
+            SCOPED_TRACE(testing::Message() << "template " << nId);
+            m_window.Show(Picture(kSide, kSide, [&] {
+                for (POINT p : kQuarterPoints) {
+                    if (c.bTableMarker)
+                        PaintTableMarker(nId, p);
+                    else
+                        PaintTemplateCentred(nId, p);
+                }
+            }));
+            ASSERT_NE(CallsUntilFound(m_screen, 7), 0);
+            EXPECT_EQ(g_nScreenKind, c.nKind);
+            EXPECT_EQ(g_bSoloLayout, c.bSolo);
+            EXPECT_EQ(g_nStepDelay, c.bSolo ? 10 : 500);
+            EXPECT_EQ(g_nMatchTolerance, 0);
+            EXPECT_TRUE(m_screen.IsGameFound());
+            POINT anchor = m_screen.GetAnchor();
+            POINT match = {anchor.x - c.offset.x, anchor.y - c.offset.y};
+            bool bOnAPoint = false;
+            for (POINT p : kQuarterPoints)
+                bOnAPoint |= p.x == match.x && p.y == match.y;
+            EXPECT_TRUE(bOnAPoint) << "anchor " << anchor.x << "," << anchor.y;
+            POINT roll =
+                c.bSolo ? POINT{anchor.x + 385, anchor.y + 205} : POINT{anchor.x + 465, anchor.y - 86};
+            EXPECT_EQ(g_ptRoll.x, roll.x);
+            EXPECT_EQ(g_ptRoll.y, roll.y);
+        }
+    }
+}
+
+TEST_F(LocateTest, EarlierKindsWinAndTheMarkerNeedsItsArt)
+{
+    struct Case
+    {
+        const char* pszWhat;
+        WORD nFirst; // painted at the quarter points
+        bool bMarkerArt;
+        WORD nSecond; // painted 60 pixels right and below
+        int nKind;
+        bool bAnchorOnFirst;
+    };
+    const Case kCases[] = {
+        {"lobby emblem before party badge", 994, false, 157, ScreenLobby, true},
+        {"marker with its art before lobby emblem", 998, true, 994, ScreenPartyTable, true},
+        {"marker without its art", 998, false, 157, ScreenPartyTable, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszWhat);
+        m_window.Show(Picture(kSide, kSide, [&] {
+            for (POINT p : kQuarterPoints) {
+                if (c.bMarkerArt)
+                    PaintTableMarker(c.nFirst, p);
+                else
+                    PaintTemplateCentred(c.nFirst, p);
+                PaintTemplateCentred(c.nSecond, POINT{p.x + 60, p.y + 60});
+            }
+        }));
+        // A phase 7 left over from before may miss the second art, so it gets a fresh round.
+        ASSERT_NE(CallsUntilFound(m_screen, 8), 0);
+        EXPECT_EQ(g_nScreenKind, c.nKind);
+        POINT anchor = m_screen.GetAnchor();
+        bool bOnFirst = false;
+        for (POINT p : kQuarterPoints)
+            bOnFirst |= p.x == anchor.x && p.y == anchor.y;
+        EXPECT_EQ(bOnFirst, c.bAnchorOnFirst);
+    }
+}
+
+TEST_F(LocateTest, PhasesScanTheWindowThenFollowTheMatchUntilAResize)
+{
+    // Found and followed once (phase 7), so that the next call with a new window size
+    // begins at phase 1.
+    m_window.Show(Picture(kSide, 998, [] {
+        for (POINT p : kQuarterPoints)
+            PaintTableMarker(998, p);
+    }));
+    SetWindowPos(m_window.Handle(), nullptr, 0, 0, kSide, 998, SWP_NOMOVE | SWP_NOZORDER);
+    ASSERT_NE(CallsUntilFound(m_screen, 7), 0);
+    ASSERT_TRUE(m_screen.LocateGame());
+
+    struct Case
+    {
+        SIZE window;
+        POINT marker; // only one phase's area holds it whole
+        int nPhase;
+        bool bLeftThird;
+    };
+    const Case kCases[] = {
+        {{1000, 800}, {100, 400}, 6, true}, // across the middle row, left
+        {{900, 802}, {450, 150}, 5, false}, // across the middle column
+        {{900, 800}, {300, 400}, 6, false}, // exactly one third across is not left of it
+        {{900, 804}, {299, 402}, 6, true},  {{1000, 1000}, {750, 750}, 4, false}, // lower right quarter
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "window " << c.window.cx << " x " << c.window.cy);
+        m_window.Show(Picture(c.window.cx, c.window.cy, [&] { PaintTableMarker(998, c.marker); }));
+        SetWindowPos(m_window.Handle(), nullptr, 0, 0, c.window.cx, c.window.cy, SWP_NOMOVE | SWP_NOZORDER);
+        WaitPumping(100);
+        for (int nPhase = 1; nPhase < c.nPhase; ++nPhase)
+            EXPECT_FALSE(m_screen.LocateGame()) << "phase " << nPhase;
+        EXPECT_TRUE(m_screen.LocateGame()) << "phase " << c.nPhase;
+        EXPECT_EQ(m_screen.GetAnchor().x, c.marker.x);
+        EXPECT_EQ(m_screen.GetAnchor().y, c.marker.y);
+        EXPECT_EQ(g_bAnchorLeftThird, c.bLeftThird);
+        // Now only the 51 x 51 pixels about the match are searched.
+        EXPECT_TRUE(m_screen.LocateGame());
+    }
+
+    // A match that goes away is lost at once, and the search starts again from phase 1.
+    m_window.Show(Picture(1000, 1000, [] { PaintTableMarker(998, POINT{100, 100}); }));
+    EXPECT_FALSE(m_screen.LocateGame());
+    EXPECT_FALSE(m_screen.IsGameFound());
+    EXPECT_TRUE(m_screen.LocateGame());
+}
+
+TEST_F(LocateTest, HeldButtonKeepsTheLastAnswerAndReadsNothing)
+{
+    g_nGameMode = 2;
+    m_window.Show(Picture(kSide, kSide, [] {
+        for (POINT p : kQuarterPoints)
+            PaintTemplateCentred(216, p);
+    }));
+    ASSERT_NE(CallsUntilFound(m_screen, 7), 0);
+    ASSERT_EQ(g_nScreenKind, ScreenSoloDice);
+    HBITMAP hCapture = g_hGameCapture;
+    POINT anchor = m_screen.GetAnchor();
+    SetCursorPos(500, 990);
+    {
+        HeldButton held;
+        EXPECT_TRUE(m_screen.LocateGame());
+        EXPECT_EQ(g_hGameCapture, hCapture);
+        EXPECT_EQ(m_screen.GetAnchor().x, anchor.x);
+        EXPECT_EQ(m_screen.GetAnchor().y, anchor.y);
+        // The screen kind and its timing read as for no game while the button is down.
+        EXPECT_EQ(g_nScreenKind, ScreenPartyTable);
+        EXPECT_FALSE(g_bSoloLayout);
+        EXPECT_EQ(g_nStepDelay, 500);
+    }
+    m_window.Show(Picture(kSide, kSide, [] {}));
+    EXPECT_FALSE(m_screen.LocateGame());
+    {
+        HeldButton held;
+        EXPECT_FALSE(m_screen.LocateGame());
+    }
+}

@@ -1,0 +1,283 @@
+// GameScreen::PlayActions against the testbed table, a browser-like window of its own
+// process that logs every click it receives with its game-window point and its target.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/Globals.h"
+#include "screen/GameScreen.h"
+#include "screen/Globals.h"
+#include "settings/Globals.h"
+#include "tests/screen/PictureWindow.h"
+#include "tests/testbed/TableProcess.h"
+#include "toolkit/Wait.h"
+
+namespace {
+
+POINT ParsePoint(const std::string& text)
+{
+    POINT pt = {-1, -1};
+    std::sscanf(text.c_str(), "%ld,%ld", &pt.x, &pt.y);
+    return pt;
+}
+
+bool Inside(const RECT& rc, POINT pt)
+{
+    return rc.left <= pt.x && pt.x <= rc.right && rc.top <= pt.y && pt.y <= rc.bottom;
+}
+
+struct LoggedClick
+{
+    POINT window;
+    std::string target;
+};
+
+// The clicks the table logged after its first nFrom lines.
+std::vector<LoggedClick> ClicksSince(const TableProcess& table, size_t nFrom)
+{
+    std::vector<LoggedClick> clicks;
+    std::vector<std::string> lines = table.Lines();
+    for (size_t i = nFrom; i < lines.size(); ++i) {
+        if (lines[i].compare(0, 6, "click ") == 0)
+            clicks.push_back({ParsePoint(LogValue(lines[i], "window")), LogValue(lines[i], "target")});
+    }
+    return clicks;
+}
+
+void PressPrimaryButton(bool bDown)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = bDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    SendInput(1, &input, sizeof(input));
+    WaitPumping(20);
+}
+
+void SettlePointer()
+{
+    const POINT kRest = {1000, 900};
+    SetCursorPos(kRest.x, kRest.y);
+    POINT pt = {};
+    for (int i = 0; i < 100 && (GetCursorPos(&pt), pt.x != kRest.x || pt.y != kRest.y); ++i)
+        WaitPumping(5);
+    WaitPumping(100);
+}
+
+void CALLBACK StopAutoPlay(HWND, UINT, UINT_PTR nTimer, DWORD)
+{
+    KillTimer(nullptr, nTimer);
+    g_bAutoPlay = false;
+}
+
+// A table of the party room in front, located by a GameScreen, with auto-play on at speed 1.
+class PlayActionsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_hConfirmedGameWnd = nullptr;
+        g_hMainWnd = nullptr;
+        g_bAutoPlay = true;
+        g_bSingleMove = false;
+        g_bAlwaysPlayAgain = true;
+        g_nPlaySpeed = 1;
+        ASSERT_TRUE(m_table.Start("--room regular --seed 7"));
+        SetForegroundWindow(m_table.Frame());
+        ASSERT_TRUE(Locate(-1, nullptr));
+    }
+    void TearDown() override
+    {
+        g_bAutoPlay = false;
+        g_bSingleMove = false;
+        g_bAlwaysPlayAgain = true;
+        g_nPlaySpeed = 2;
+        g_hConfirmedGameWnd = nullptr;
+    }
+
+    // Locates the game until the anchor is the one the table reports for its screen and,
+    // with a detector, until that detector has moved its region onto its button.
+    bool Locate(int nScreenKind, char (GameScreen::*detect)())
+    {
+        for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < 5000; WaitPumping(50)) {
+            std::string line = m_table.Last("screen ");
+            POINT anchor = ParsePoint(LogValue(line, "anchor"));
+            if (!m_screen.LocateGame() || m_screen.GetAnchor().x != anchor.x ||
+                m_screen.GetAnchor().y != anchor.y)
+                continue;
+            if (nScreenKind >= 0 && g_nScreenKind != nScreenKind)
+                continue;
+            if (!detect || (m_screen.*detect)() == 'X')
+                return true;
+        }
+        return false;
+    }
+
+    // Plays the list and returns the clicks the table received. Under Wine the pointer
+    // drifts back to where the X pointer last rested a while after a synthetic move, so it
+    // is first brought to rest beside the table.
+    std::vector<LoggedClick> Play(const ActionList& actions, DWORD dwSettleMs = 400)
+    {
+        SettlePointer();
+        size_t nFrom = m_table.Lines().size();
+        m_screen.PlayActions(actions);
+        WaitPumping(dwSettleMs);
+        return ClicksSince(m_table, nFrom);
+    }
+
+    TableProcess m_table;
+    GameScreen m_screen;
+};
+
+} // namespace
+
+TEST(PlayActionsPause, IsTheStepDelayPlus100TimesThePlaySpeed)
+{
+    struct Case
+    {
+        int nStepDelay, nSpeed;
+        DWORD dwPause;
+    };
+    const Case kCases[] = {{500, 2, 1200}, {10, 1, 110}, {500, 10, 6000}, {10, 10, 1100}};
+    for (const Case& c : kCases) {
+        g_nStepDelay = c.nStepDelay;
+        g_nPlaySpeed = c.nSpeed;
+        EXPECT_EQ(GameScreen::GetStepPauseMs(), c.dwPause) << c.nStepDelay << " x " << c.nSpeed;
+    }
+    g_nStepDelay = 500;
+    g_nPlaySpeed = 2;
+}
+
+TEST_F(PlayActionsTest, RegionClicksLandInTheirRegionsAndHintClicksBesideTheHint)
+{
+    // The lobby's Join button, found by the detector of position 18.
+    ASSERT_TRUE(Locate(ScreenBackButton, &GameScreen::DetectFlag18));
+    RECT rcJoin = m_screen.GetRegion(18);
+    std::vector<LoggedClick> clicks = Play({18});
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_TRUE(Inside(rcJoin, clicks[0].window));
+    EXPECT_EQ(clicks[0].target, "join");
+
+    // The room notice's OK, found by the detector of position 26.
+    ASSERT_TRUE(Locate(ScreenPartyTable, &GameScreen::DetectOkDialog));
+    RECT rcOk = m_screen.GetRegion(26);
+    clicks = Play({26});
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_TRUE(Inside(rcOk, clicks[0].window));
+    EXPECT_EQ(clicks[0].target, "notice-ok");
+
+    // Code 29 on the table before the game: 3 pixels right of the hint and 3 below it, or
+    // 18 below it inside the band of the party table (corners included), never on it.
+    ASSERT_TRUE(Locate(ScreenPartyTable, &GameScreen::DetectStartButton));
+    const POINT a = m_screen.GetAnchor();
+    struct Hint
+    {
+        POINT pt;
+        bool bSolo;
+        int dy;
+    };
+    const Hint kHints[] = {
+        {{a.x + 202, a.y - 306}, false, 18}, {{a.x + 273, a.y - 277}, false, 18},
+        {{a.x + 240, a.y - 290}, false, 18}, {{a.x + 201, a.y - 306}, false, 3},
+        {{a.x + 273, a.y - 276}, false, 3},  {{a.x + 100, a.y - 150}, false, 3},
+        {{a.x + 240, a.y - 290}, true, 3},
+    };
+    for (const Hint& hint : kHints) {
+        SCOPED_TRACE(testing::Message() << "hint " << hint.pt.x - a.x << "," << hint.pt.y - a.y
+                                        << (hint.bSolo ? " single player" : ""));
+        g_ptHint = hint.pt;
+        g_bSoloLayout = hint.bSolo;
+        clicks = Play({29}, 200);
+        g_bSoloLayout = false;
+        ASSERT_EQ(clicks.size(), 1u);
+        RECT rcExpected = {hint.pt.x + 3, hint.pt.y + hint.dy, hint.pt.x + 6, hint.pt.y + hint.dy + 3};
+        EXPECT_TRUE(Inside(rcExpected, clicks[0].window))
+            << "clicked at " << clicks[0].window.x - hint.pt.x << "," << clicks[0].window.y - hint.pt.y
+            << " from the hint";
+    }
+    g_ptHint = POINT{-1, -1};
+
+    // Start Game, whose region lies where the button is drawn.
+    RECT rcStart = m_screen.GetRegion(12);
+    clicks = Play({12});
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_TRUE(Inside(rcStart, clicks[0].window));
+    EXPECT_EQ(clicks[0].target, "start-game");
+}
+
+// Regions 25 and 27 lie on the lobby's plain background: their clicks change nothing.
+TEST_F(PlayActionsTest, NothingIsClickedWhenPlayMustStop)
+{
+    // The primary button held (a single move, so that only the button holds the play back).
+    g_bSingleMove = true;
+    SettlePointer();
+    PressPrimaryButton(true);
+    EXPECT_TRUE(Play({25, 27}).empty()) << "primary button held";
+    PressPrimaryButton(false);
+    EXPECT_EQ(Play({25}).size(), 1u) << "primary button released";
+
+    EXPECT_EQ(Play({-1, 38, 25}).size(), 1u) << "codes without a region click nothing";
+
+    g_bAutoPlay = false;
+    EXPECT_TRUE(Play({25, 27}).empty()) << "auto-play off";
+    g_bAutoPlay = true;
+    EXPECT_TRUE(Play({}).empty()) << "empty list";
+
+    // Another window in front stops an auto-play run, not a single move.
+    PictureWindow front("QvFront", "Front", RECT{1100, 900, 1200, 980});
+    front.Raise();
+    g_bSingleMove = false;
+    EXPECT_TRUE(Play({25, 27}).empty()) << "game not in front";
+    g_bSingleMove = true;
+    EXPECT_EQ(Play({25}).size(), 1u) << "game not in front, single move";
+
+    // The end of a game stops auto-play unless it plays again or makes a single move.
+    ASSERT_TRUE(Locate(-1, nullptr));
+    SetForegroundWindow(m_table.Frame());
+    WaitPumping(100);
+    g_bSingleMove = false;
+    g_bAlwaysPlayAgain = false;
+    EXPECT_TRUE(Play({27}).empty()) << "game over code";
+    std::vector<LoggedClick> clicks = Play({25, 16});
+    EXPECT_EQ(clicks.size(), 1u) << "the list stops at the game over code";
+    g_bSingleMove = true;
+    RECT rcGameOver = m_screen.GetRegion(27);
+    clicks = Play({27});
+    ASSERT_EQ(clicks.size(), 1u) << "game over code, single move";
+    EXPECT_TRUE(Inside(rcGameOver, clicks[0].window));
+    g_bSingleMove = false;
+    g_bAlwaysPlayAgain = true;
+    EXPECT_EQ(Play({27}).size(), 1u) << "game over code, playing again";
+
+    // Auto-play switched off by a handler that runs during the pause after the first click.
+    SettlePointer();
+    size_t nFrom = m_table.Lines().size();
+    SetTimer(nullptr, 0, 100, StopAutoPlay);
+    m_screen.PlayActions({25, 27});
+    WaitPumping(400);
+    EXPECT_EQ(ClicksSince(m_table, nFrom).size(), 1u) << "auto-play switched off during the pause";
+}
+
+TEST_F(PlayActionsTest, PausesWithMessagesPumpedBetweenClicksOnly)
+{
+    const UINT kProbe = WM_APP + 7;
+    MSG msg;
+    // One click: no pause, so the probe is still waiting in the queue afterwards.
+    PostThreadMessageA(GetCurrentThreadId(), kProbe, 0, 0);
+    size_t nFrom = m_table.Lines().size();
+    m_screen.PlayActions({25});
+    EXPECT_TRUE(PeekMessageA(&msg, nullptr, kProbe, kProbe, PM_REMOVE)) << "no pause after the last click";
+
+    // Two clicks: the pause between them lasts the step pause and pumps the queue.
+    PostThreadMessageA(GetCurrentThreadId(), kProbe, 0, 0);
+    DWORD dwStart = GetTickCount();
+    m_screen.PlayActions({25, 27});
+    DWORD dwElapsed = GetTickCount() - dwStart;
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, kProbe, kProbe, PM_REMOVE))
+        << "messages pumped during the pause";
+    EXPECT_GE(dwElapsed, GameScreen::GetStepPauseMs());
+    WaitPumping(300);
+    EXPECT_EQ(ClicksSince(m_table, nFrom).size(), 3u);
+}
