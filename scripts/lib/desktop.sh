@@ -44,6 +44,15 @@ prepare_wine() {
   # do not inherit our output pipes.
   wineserver -p
   wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+  # The virtual desktop's own process, started here without our output: started on
+  # demand by a test, it would inherit that test's output pipe, and ctest would wait
+  # for the desktop to close before it counted any test running beside it as done.
+  wine explorer.exe /desktop=Default,1280x1024 </dev/null >/dev/null 2>&1 &
+  local _
+  for _ in $(seq 50); do
+    xwininfo -root -tree 2>/dev/null | grep -q "Default - Wine desktop" && return 0
+    sleep 0.1
+  done
 }
 
 stop_desktop() {
