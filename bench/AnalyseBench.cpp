@@ -158,6 +158,11 @@ void MeasureSpeed(const char* pszWhat, HBITMAP hPicture, int nGameMode, bool bSo
     });
     const double dCard = MedianMs([&] { screen.ReadScoreCard(state); });
     const double dLocate = MedianMs([&] { screen.LocateGame(); });
+    const POINT a = screen.GetAnchor();
+    const RECT rcSnapshot = bSolo ? RECT{a.x - 114, a.y + 1, a.x + 415, a.y + 372}
+                                  : RECT{a.x + 24, a.y - 307, a.x + 506, a.y - 54};
+    const double dSnapshot = MedianMs(
+        [&] { screen.SnapshotRegion(rcSnapshot.left, rcSnapshot.top, rcSnapshot.right, rcSnapshot.bottom); });
     // The detectors that run on every screen.
     const double dDetectors = MedianMs([&] {
         for (char (GameScreen::*detect)() :
@@ -173,6 +178,7 @@ void MeasureSpeed(const char* pszWhat, HBITMAP hPicture, int nGameMode, bool bSo
     std::printf("  score card alone:          median %.2f ms\n", dCard);
     std::printf("  LocateGame alone:          median %.2f ms\n", dLocate);
     std::printf("  fixed detectors alone:     median %.2f ms\n", dDetectors);
+    std::printf("  dice-area snapshot alone:  median %.2f ms\n", dSnapshot);
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 // Times FindBitmap of a 7 x 23 template that is absent, with tolerance 35, over a 640 x 512
 // area cut from a 1280 x 1024 capture that looks like a browser page: gradients, flat panels,
-// buttons, dice, text strokes and sensor noise.
+// buttons, dice, text strokes and sensor noise. The area is cut once from a screen-compatible
+// capture and once from a capture held as a 24-bit section, as the game capture is.
 
 #include "toolkit/Capture.h"
 #include "toolkit/DibImage.h"
 #include "toolkit/GdiHandles.h"
 #include "toolkit/Globals.h"
 #include "toolkit/PixelSearch.h"
+#include "toolkit/PixelView.h"
 
 #include <algorithm>
 #include <chrono>
@@ -80,8 +82,8 @@ Picture MakePicture()
     return pic;
 }
 
-// A screen-compatible bitmap holding the picture, as a capture of the screen is.
-HBITMAP MakeCapture(const Picture& pic)
+// A bitmap holding the picture: screen-compatible, or a 24-bit section.
+HBITMAP MakeCapture(const Picture& pic, bool bSection)
 {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -91,7 +93,9 @@ HBITMAP MakeCapture(const Picture& pic)
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
     WindowDC screen(nullptr);
-    HBITMAP hCapture = CreateCompatibleBitmap(screen, kWidth, kHeight);
+    void* pBits = nullptr;
+    HBITMAP hCapture = bSection ? CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pBits, nullptr, 0)
+                                : CreateCompatibleBitmap(screen, kWidth, kHeight);
     SetDIBits(screen, hCapture, 0, kHeight, pic.bgr.data(), &info, DIB_RGB_COLORS);
     return hCapture;
 }
@@ -107,9 +111,10 @@ double Median(std::vector<double> values)
 int main()
 {
     Picture pic = MakePicture();
-    ScopedBitmap capture(MakeCapture(pic));
-    ScopedBitmap area;
+    ScopedBitmap capture(MakeCapture(pic, false)), section(MakeCapture(pic, true));
+    ScopedBitmap area, sectionArea;
     CropBitmap(capture, kArea.left, kArea.top, kArea.right, kArea.bottom, area.Out());
+    CropBitmap(section, kArea.left, kArea.top, kArea.right, kArea.bottom, sectionArea.Out());
 
     // The template: the left edge of a die (table, then face, then a pip), from a die outside the
     // area, one pixel changed so that it is found nowhere.
@@ -123,39 +128,44 @@ int main()
 
     g_nMatchTolerance = 35;
     POINT pt = {-1, -1};
-    if (FindBitmap(area, needle, &pt)) {
+    if (FindBitmap(area, needle, &pt) || FindBitmap(sectionArea, needle, &pt)) {
         std::printf("the template was found at (%ld, %ld); the benchmark needs it absent\n", pt.x, pt.y);
         return 1;
     }
 
-    // Each repetition times one call and, beside it, the call's first step alone (turning the two
-    // bitmaps into images), so that the scan's share is taken under the same machine load.
+    // The scan alone runs on both bitmaps turned into images beforehand. The three are timed
+    // in turn in each repetition, so that they share the machine's load.
+    DibImage hay, pattern;
+    hay.CreateFromHBITMAP(area);
+    pattern.CreateFromHBITMAP(needle);
+    PixelView view;
+    ViewImage(hay, &view);
     auto elapsed = [](auto call) {
         auto start = std::chrono::steady_clock::now();
         call();
         return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     };
-    std::vector<double> calls, conversions, scans;
+    std::vector<double> calls, sectionCalls, scans;
     for (int i = 0; i < kRepetitions; i++) {
         calls.push_back(elapsed([&] { FindBitmap(area, needle, &pt); }));
-        conversions.push_back(elapsed([&] {
-            DibImage hay, pattern;
-            hay.CreateFromHBITMAP(area);
-            pattern.CreateFromHBITMAP(needle);
-        }));
-        scans.push_back(calls.back() - conversions.back());
+        sectionCalls.push_back(elapsed([&] { FindBitmap(sectionArea, needle, &pt); }));
+        scans.push_back(elapsed([&] { FindImageInView(view, pattern, &pt, 0); }));
     }
-    const double perCall = Median(calls), conversion = Median(conversions), scan = Median(scans);
     g_nMatchTolerance = 0;
 
     const double candidates =
         double(kArea.right - kArea.left + 1 - kNeedleW + 1) * (kArea.bottom - kArea.top + 1 - kNeedleH + 1);
-    std::printf("FindBitmap %dx%d absent, tolerance 35, over %ldx%ld: %.0f candidate positions\n", kNeedleW,
-                kNeedleH, kArea.right - kArea.left + 1, kArea.bottom - kArea.top + 1, candidates);
-    std::printf("median of %d calls: %.3f ms per call, %.3f ns per candidate position\n", kRepetitions,
-                perCall / 1e6, perCall / candidates);
-    std::printf("of which converting both bitmaps to images %.3f ms, the scan %.3f ms: %.3f ns per candidate "
-                "position\n",
-                conversion / 1e6, scan / 1e6, scan / candidates);
+    std::printf(
+        "FindBitmap %dx%d absent, tolerance 35, over %ldx%ld: %.0f candidate positions, median of %d\n",
+        kNeedleW, kNeedleH, kArea.right - kArea.left + 1, kArea.bottom - kArea.top + 1, candidates,
+        kRepetitions);
+    auto report = [&](const char* pszWhat, const std::vector<double>& times) {
+        double perCall = Median(times);
+        std::printf("  %-38s %.3f ms, %.3f ns per candidate position\n", pszWhat, perCall / 1e6,
+                    perCall / candidates);
+    };
+    report("whole call, screen-compatible area:", calls);
+    report("whole call, area of a 24-bit section:", sectionCalls);
+    report("the scan alone:", scans);
     return 0;
 }

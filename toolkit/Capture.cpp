@@ -10,8 +10,21 @@ HBITMAP LoadBitmapResource(WORD nId)
 
 HDC TrueColorDC()
 {
-    static MemoryDC memory;
+    // One per thread, since a device context serves one thread at a time.
+    thread_local MemoryDC memory;
     return memory;
+}
+
+BITMAPINFO TrueColorInfo(int nWidth, int nHeight, WORD nBpp)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = nWidth;
+    info.bmiHeader.biHeight = nHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = nBpp;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
 }
 
 SIZE GetBitmapSize(HBITMAP hBitmap)
@@ -43,20 +56,6 @@ bool CopyArea(HDC hSource, int x1, int y1, int x2, int y2, HBITMAP hTarget)
     MemoryDC memory(hSource);
     SelectedObject target(memory, hTarget);
     return BitBlt(memory, 0, 0, x2 - x1 + 1, y2 - y1 + 1, hSource, x1, y1, SRCCOPY) != 0;
-}
-
-// A 24-bit bottom-up section, whose bits the searches read in place.
-HBITMAP CreateSection24(HDC hDC, int nWidth, int nHeight)
-{
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = nWidth;
-    info.bmiHeader.biHeight = nHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* pBits = nullptr;
-    return CreateDIBSection(hDC, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
 }
 
 } // namespace
@@ -132,6 +131,8 @@ bool RecaptureWindowRect(HWND hWnd, HBITMAP& hCapture)
     // The screen's pixels as GrabArea on the desktop window gives them, held in a section so
     // that the searches read the capture in place.
     WindowDC screen(GetDesktopWindow(), WindowDC::Whole);
-    hCapture = CreateSection24(screen, rc.right - rc.left + 1, rc.bottom - rc.top + 1);
+    BITMAPINFO info = TrueColorInfo(rc.right - rc.left + 1, rc.bottom - rc.top + 1, 24);
+    void* pBits = nullptr;
+    hCapture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
     return hCapture && CopyArea(screen, rc.left, rc.top, rc.right, rc.bottom, hCapture);
 }

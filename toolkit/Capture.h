@@ -7,9 +7,13 @@
 #include <windows.h>
 
 HBITMAP LoadBitmapResource(WORD nId);
-// A memory device context kept for the whole run, for GetDIBits into 24-bit rows, where the
-// context's own contents play no part; it spares a screen context per call.
+// A memory device context kept for the whole run of the calling thread, for GetDIBits into
+// 24- or 32-bit rows, where the context's contents play no part; it spares fetching a screen
+// context for each conversion.
 HDC TrueColorDC();
+// The header of uncompressed rows of 24 or 32 bits per pixel; a negative height stores them
+// from the top down.
+BITMAPINFO TrueColorInfo(int nWidth, int nHeight, WORD nBpp);
 SIZE GetBitmapSize(HBITMAP hBitmap);
 void DrawFrame(HDC hDC, int l, int t, int r, int b, HPEN hPen);
 void DrawFrameOnBitmap(HBITMAP hBitmap, int l, int t, int r, int b);

@@ -1,5 +1,6 @@
 #include "toolkit/PixelSearch.h"
 
+#include "toolkit/BitmapPixels.h"
 #include "toolkit/DibImage.h"
 #include "toolkit/Globals.h"
 #include "toolkit/PixelView.h"
@@ -7,6 +8,7 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -87,35 +89,29 @@ class CandidateBlock
 public:
     static const int kSize = 16;
 
-    explicit CandidateBlock(const std::vector<ChannelRange>& ranges) : m_pixels(ranges.size() / 3)
+    // Three ranges per needle pixel, row after row from the top; they must outlive the block.
+    explicit CandidateBlock(const std::vector<ChannelRange>& ranges)
+        : m_ranges(ranges), m_pixels(new Lanes[ranges.size() / 3])
     {
-        for (size_t n = 0; n < m_pixels.size(); n++) {
-            alignas(16) uint8_t lo[48], span[48];
-            for (int k = 0; k < 48; k++) {
-                lo[k] = static_cast<uint8_t>(ranges[3 * n + k % 3].lo);
-                span[k] = static_cast<uint8_t>(ranges[3 * n + k % 3].span);
-            }
-            for (int v = 0; v < 3; v++) {
-                m_pixels[n].lo[v] = _mm_load_si128(reinterpret_cast<const __m128i*>(lo + 16 * v));
-                m_pixels[n].span[v] = _mm_load_si128(reinterpret_cast<const __m128i*>(span + 16 * v));
-            }
-        }
     }
 
-    // The first of the sixteen candidates whose top-left pixel p starts (rows nStride bytes
-    // apart) that matches the w x h needle, or -1.
-    int FirstMatch(const uint8_t* pTopLeft, ptrdiff_t nStride, int w, int h) const
+    // The first of the sixteen candidates from the one whose top-left pixel is at pTopLeft
+    // (rows nStride bytes apart) that matches the w x h needle, or -1.
+    int FirstMatch(const uint8_t* pTopLeft, ptrdiff_t nStride, int w, int h)
     {
         const __m128i zero = _mm_setzero_si128();
         uint64_t alive = 0x249249249249; // bits 0, 3, .. 45
-        const Lanes* pPixel = m_pixels.data();
+        size_t n = 0;
         for (int j = 0; j < h; j++) {
             const uint8_t* p = pTopLeft + j * nStride;
-            for (int i = 0; i < w; i++, p += 3, pPixel++) {
+            for (int i = 0; i < w; i++, p += 3, n++) {
+                if (n == m_nLaidOut)
+                    LayOutNext();
+                const Lanes& pixel = m_pixels[n];
                 uint64_t passed = 0;
                 for (int v = 0; v < 3; v++) {
                     __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * v));
-                    __m128i over = _mm_subs_epu8(_mm_sub_epi8(bytes, pPixel->lo[v]), pPixel->span[v]);
+                    __m128i over = _mm_subs_epu8(_mm_sub_epi8(bytes, pixel.lo[v]), pixel.span[v]);
                     passed |= uint64_t(_mm_movemask_epi8(_mm_cmpeq_epi8(over, zero))) << (16 * v);
                 }
                 alive &= passed & (passed >> 1) & (passed >> 2);
@@ -135,7 +131,27 @@ private:
         __m128i lo[3];
         __m128i span[3];
     };
-    std::vector<Lanes> m_pixels; // row after row from the top
+
+    // Most blocks are left within the needle's first few pixels, so a pixel's lanes are laid
+    // out only when a block first reaches it.
+    void LayOutNext()
+    {
+        const ChannelRange* pRange = &m_ranges[3 * m_nLaidOut];
+        alignas(16) uint8_t lo[48], span[48];
+        for (int k = 0; k < 48; k++) {
+            lo[k] = static_cast<uint8_t>(pRange[k % 3].lo);
+            span[k] = static_cast<uint8_t>(pRange[k % 3].span);
+        }
+        Lanes& lanes = m_pixels[m_nLaidOut++];
+        for (int v = 0; v < 3; v++) {
+            lanes.lo[v] = _mm_load_si128(reinterpret_cast<const __m128i*>(lo + 16 * v));
+            lanes.span[v] = _mm_load_si128(reinterpret_cast<const __m128i*>(span + 16 * v));
+        }
+    }
+
+    const std::vector<ChannelRange>& m_ranges;
+    std::unique_ptr<Lanes[]> m_pixels; // the needle's pixels in the ranges' order
+    size_t m_nLaidOut = 0;             // how many of them are laid out
 };
 
 // A 24-bit haystack: a candidate is left at the mismatch that exceeds the budget, and a
@@ -150,14 +166,20 @@ bool FindInTolerance(const PixelView& hay, const DibImage& needle, int nBudget, 
         nBudget = 0;
 
     // The needle's colours as ranges, row after row from the top, blue, green, red.
-    std::vector<ChannelRange> ranges;
-    ranges.reserve(3 * w * h);
+    ChannelRange byteRanges[256];
+    for (int v = 0; v < 256; v++)
+        byteRanges[v] = MakeRange(v, nTolerance);
+    std::vector<ChannelRange> ranges(3 * size_t(w) * h);
+    PixelView needleRows;
+    const bool bRows = ViewImage(needle, &needleRows);
+    ChannelRange* pRange = ranges.data();
     for (int j = 0; j < h; j++)
-        for (int i = 0; i < w; i++) {
-            RGBQUAD c = TopPixel(needle, i, j);
-            ranges.push_back(MakeRange(c.rgbBlue, nTolerance));
-            ranges.push_back(MakeRange(c.rgbGreen, nTolerance));
-            ranges.push_back(MakeRange(c.rgbRed, nTolerance));
+        for (int i = 0; i < w; i++, pRange += 3) {
+            const RGBQUAD c = bRows ? RGBQUAD{} : TopPixel(needle, i, j);
+            const uint8_t* p = bRows ? needleRows.Row(j) + 3 * i : &c.rgbBlue;
+            pRange[0] = byteRanges[p[0]];
+            pRange[1] = byteRanges[p[1]];
+            pRange[2] = byteRanges[p[2]];
         }
 
     auto matchesAt = [&](const uint8_t* pTopLeft) {
@@ -179,7 +201,7 @@ bool FindInTolerance(const PixelView& hay, const DibImage& needle, int nBudget, 
     // A negative tolerance has no byte range, so it goes one by one too.
     const int nCandidates = W - w + 1;
     const bool bBlocks = nBudget == 0 && nTolerance >= 0 && nCandidates >= CandidateBlock::kSize;
-    const CandidateBlock block(bBlocks ? ranges : std::vector<ChannelRange>());
+    CandidateBlock block(ranges);
     for (int y = 0; y <= H - h; y++) {
         const uint8_t* pRow = hay.Row(y);
         int x = 0;
@@ -224,26 +246,6 @@ bool FindInIndexed(const DibImage& hay, const DibImage& needle, POINT* pPoint)
     POINT topLeft;
     return ReportCentre(FindExactColors(hay, needle, &topLeft), topLeft, needle, pPoint);
 }
-
-// The pixels of a bitmap to read: a 24-bit section's own bits, any other bitmap converted.
-class BitmapPixels
-{
-public:
-    bool Load(HBITMAP hBitmap)
-    {
-        m_bView = ViewDibSection(hBitmap, &m_view) ||
-                  (m_image.CreateFromHBITMAP(hBitmap) && ViewImage(m_image, &m_view));
-        return m_bView || m_image.GetBits();
-    }
-    // The rows when they are 24-bit; null for an indexed image.
-    const PixelView* View() const { return m_bView ? &m_view : nullptr; }
-    const DibImage& Image() const { return m_image; }
-
-private:
-    DibImage m_image;
-    PixelView m_view;
-    bool m_bView = false;
-};
 
 } // namespace
 

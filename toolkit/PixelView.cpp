@@ -39,8 +39,7 @@ bool ViewDibSection(HBITMAP hBitmap, PixelView* pView)
     if (bm.bmHeight > 1) {
         if (std::memcmp(pFirst, pLast, nPixelBytes) == 0)
             return false;
-        BITMAPINFO info = {};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), bm.bmWidth, bm.bmHeight, 1, 24, BI_RGB};
+        BITMAPINFO info = TrueColorInfo(bm.bmWidth, bm.bmHeight, 24);
         std::vector<uint8_t> top(nRowBytes);
         if (GetDIBits(TrueColorDC(), hBitmap, bm.bmHeight - 1, 1, top.data(), &info, DIB_RGB_COLORS) != 1)
             return false;

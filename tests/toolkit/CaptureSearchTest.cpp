@@ -198,11 +198,17 @@ TEST_F(CaptureSearch, BitmapSearchesAnswerAlikeWhateverTheHaystackIs)
         return line;
     };
 
-    const std::string general = answers(MakeScreenBitmap(ScopedBitmap(MakeBitmap24(kWidth, kHeight, Scene))));
-    EXPECT_EQ(answers(MakeBitmap24(kWidth, kHeight, Scene)), general);
-    EXPECT_EQ(answers(MakeTopDownBitmap24(kWidth, kHeight, Scene)), general);
     // The searches, then the colour in all four orders, exact.
     const std::string expected =
         "(23,14) (23,14) (23,14) (23,14) - (43,48) (43,48) (22,14) (66,47) (22,14) (66,47) ";
-    EXPECT_EQ(general.substr(0, expected.size()), expected);
+    // With its top row equal to its bottom row, the order of a section's rows cannot be read
+    // off its pixels; the answers must not change for that.
+    const PixelFn rowsAlike = [](int x, int y) { return Scene(x, y == 0 ? kHeight - 1 : y); };
+    for (const PixelFn& scene : {PixelFn(Scene), rowsAlike}) {
+        const std::string general =
+            answers(MakeScreenBitmap(ScopedBitmap(MakeBitmap24(kWidth, kHeight, scene))));
+        EXPECT_EQ(answers(MakeBitmap24(kWidth, kHeight, scene)), general);
+        EXPECT_EQ(answers(MakeTopDownBitmap24(kWidth, kHeight, scene)), general);
+        EXPECT_EQ(general.substr(0, expected.size()), expected);
+    }
 }
