@@ -1,7 +1,6 @@
 #include "screen/AreaImage.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "toolkit/Capture.h"
 #include "toolkit/GdiHandles.h"
@@ -100,16 +99,4 @@ void AreaImage::DrawFrame(const RECT& rc)
             p[1] = 255;
             p[2] = 0;
         }
-}
-
-const DibImage& TemplateImage(WORD nId)
-{
-    static std::map<WORD, std::unique_ptr<DibImage>> s_templates;
-    std::unique_ptr<DibImage>& image = s_templates[nId];
-    if (!image) {
-        image = std::make_unique<DibImage>();
-        ScopedBitmap bitmap(LoadBitmapResource(nId));
-        image->CreateFromHBITMAP(bitmap);
-    }
-    return *image;
 }

@@ -10,6 +10,7 @@
 
 #include "toolkit/DibImage.h"
 #include "toolkit/PixelView.h"
+#include "toolkit/WindowSearch.h"
 
 class AreaImage
 {
@@ -48,5 +49,3 @@ private:
     std::map<WORD, POINT> m_searchFrom; // by template: top-left where its next search starts
 };
 
-// A template resource as an image, loaded once and kept for the life of the process.
-const DibImage& TemplateImage(WORD nId);

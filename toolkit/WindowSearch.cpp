@@ -24,20 +24,6 @@ bool ViewCaptureArea(HWND hWnd, int x1, int y1, int x2, int y2, PixelView* pView
     return true;
 }
 
-// A template is a constant resource, so each is converted once and kept for the run; a
-// missing one stays an empty image, with which every search fails.
-const DibImage& Template(WORD nId)
-{
-    static std::map<WORD, std::unique_ptr<DibImage>> templates;
-    std::unique_ptr<DibImage>& pTemplate = templates[nId];
-    if (!pTemplate) {
-        pTemplate = std::make_unique<DibImage>();
-        ScopedBitmap bitmap(LoadBitmapResource(nId));
-        pTemplate->CreateFromHBITMAP(bitmap);
-    }
-    return *pTemplate;
-}
-
 // A percent of 0 is the exact search.
 bool FindInArea(HWND hWnd, const DibImage& needle, POINT* pPoint, int x1, int y1, int x2, int y2,
                 bool bDrawFound, bool bDrawArea, int nPercent)
@@ -77,6 +63,20 @@ bool FindBitmapInArea(HWND hWnd, HBITMAP hNeedle, POINT* pPoint, int x1, int y1,
 
 } // namespace
 
+// A template is a constant resource, so each is converted once and kept for the run; a
+// missing one stays an empty image, with which every search fails.
+const DibImage& TemplateImage(WORD nId)
+{
+    static std::map<WORD, std::unique_ptr<DibImage>> templates;
+    std::unique_ptr<DibImage>& pTemplate = templates[nId];
+    if (!pTemplate) {
+        pTemplate = std::make_unique<DibImage>();
+        ScopedBitmap bitmap(LoadBitmapResource(nId));
+        pTemplate->CreateFromHBITMAP(bitmap);
+    }
+    return *pTemplate;
+}
+
 bool FindBitmapInWindowFuzzy(HWND hWnd, HBITMAP hNeedle, POINT* pPoint, int x1, int y1, int x2, int y2,
                              bool bDrawFound, bool bDrawArea, int nPercent)
 {
@@ -92,18 +92,18 @@ bool FindBitmapInWindow(HWND hWnd, HBITMAP hNeedle, POINT* pPoint, int x1, int y
 bool FindResourceInWindowFuzzy(HWND hWnd, WORD nId, POINT* pPoint, int x1, int y1, int x2, int y2,
                                bool bDrawFound, bool bDrawArea, int nPercent)
 {
-    return FindInArea(hWnd, Template(nId), pPoint, x1, y1, x2, y2, bDrawFound, bDrawArea, nPercent);
+    return FindInArea(hWnd, TemplateImage(nId), pPoint, x1, y1, x2, y2, bDrawFound, bDrawArea, nPercent);
 }
 
 bool FindResourceInWindow(HWND hWnd, WORD nId, POINT* pPoint, int x1, int y1, int x2, int y2, bool bDrawFound,
                           bool bDrawArea)
 {
-    return FindInArea(hWnd, Template(nId), pPoint, x1, y1, x2, y2, bDrawFound, bDrawArea, 0);
+    return FindInArea(hWnd, TemplateImage(nId), pPoint, x1, y1, x2, y2, bDrawFound, bDrawArea, 0);
 }
 
 bool FindResourceInBitmap(HBITMAP hHaystack, WORD nId, POINT* pPoint)
 {
-    return FindImageInBitmap(hHaystack, Template(nId), pPoint, 0);
+    return FindImageInBitmap(hHaystack, TemplateImage(nId), pPoint, 0);
 }
 
 int CountColorInArea(HWND hWnd, COLORREF cr, int x1, int y1, int x2, int y2, int nTolerance)

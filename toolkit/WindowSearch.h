@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+class DibImage;
+
 bool FindBitmapInWindowFuzzy(HWND hWnd, HBITMAP hNeedle, POINT* pPoint, int x1, int y1, int x2, int y2,
                              bool bDrawFound, bool bDrawArea, int nPercent);
 bool FindBitmapInWindow(HWND hWnd, HBITMAP hNeedle, POINT* pPoint, int x1, int y1, int x2, int y2,
@@ -17,3 +19,6 @@ bool FindResourceInWindow(HWND hWnd, WORD nId, POINT* pPoint, int x1, int y1, in
 // The point is relative to the haystack.
 bool FindResourceInBitmap(HBITMAP hHaystack, WORD nId, POINT* pPoint);
 int CountColorInArea(HWND hWnd, COLORREF cr, int x1, int y1, int x2, int y2, int nTolerance);
+// A template resource as an image, converted once and kept for the run; a missing one is
+// an empty image, with which every search fails.
+const DibImage& TemplateImage(WORD nId);

@@ -55,10 +55,9 @@ int Shifted(int v)
     return std::min(v + 12, 255);
 }
 
-// One search of each kind and one count; each appends its answer to a line of text.
+// A search, tolerant with nTolerance and fuzzy with nPercent.
 struct Search
 {
-    const char* pszName;
     HBITMAP hNeedle; // null: the resource template
     int nTolerance;
     int nPercent;
@@ -74,11 +73,11 @@ class CaptureSearch : public testing::Test
 protected:
     void TearDown() override
     {
-        ScopedBitmap(g_hGameCapture).Reset();
+        g_hGameCapture = nullptr;
         g_nMatchTolerance = 0;
     }
 
-    // The needles: exact, every channel 12 higher, 4 of 30 pixels changed, and one that is nowhere.
+    // The needles: exact, every channel 12 higher, 3 of 30 pixels changed, and one that is nowhere.
     ScopedBitmap m_exact{MakeBitmap24(kW, kH, Pattern)};
     ScopedBitmap m_shifted{MakeBitmap24(kW, kH, [](int i, int j) {
         COLORREF cr = Pattern(i, j);
@@ -89,13 +88,8 @@ protected:
     ScopedBitmap m_absent{
         MakeBitmap24(kW, kH, [](int i, int j) { return i == 3 && j == 4 ? kMagenta : Pattern(i, j); })};
     const std::vector<Search> m_searches = {
-        {"exact", m_exact, 0, 0},
-        {"tolerant", m_shifted, 12, 0},
-        {"fuzzy", m_spotted, 0, 15},
-        {"fuzzy tolerant", m_shifted, 12, 15},
-        {"absent", m_absent, 12, 0},
-        {"resource", nullptr, 0, 0},
-        {"resource fuzzy", nullptr, 20, 15},
+        {m_exact, 0, 0},   {m_shifted, 12, 0}, {m_spotted, 0, 15}, {m_shifted, 12, 15},
+        {m_absent, 12, 0}, {nullptr, 0, 0},    {nullptr, 20, 15},
     };
 };
 
