@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "screen/GameScreen.h"
 #include "screen/Globals.h"
 #include "settings/Globals.h"
@@ -36,30 +37,6 @@ namespace {
 // desktop, so the table is one pixel smaller each way.
 const int kWidth = 1279, kHeight = 1023;
 const int kTimedCalls = 200;
-
-double Now()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return 1000.0 * counter.QuadPart / frequency.QuadPart;
-}
-
-template <class F> double MedianMs(F f)
-{
-    std::vector<double> times;
-    for (int i = 0; i < kTimedCalls; i++) {
-        double dStart = Now();
-        f();
-        times.push_back(Now() - dStart);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 struct Run
 {
@@ -149,22 +126,23 @@ void MeasureSpeed(const char* pszWhat, HBITMAP hPicture, int nGameMode, bool bSo
         return;
     }
     const size_t nDice = g_vecScreenDice.size();
-    const double dAnalyse = MedianMs([&] { state = screen.Analyse(); });
-    const double dDice = MedianMs([&] {
+    const double dAnalyse = MedianMs(kTimedCalls, [&] { state = screen.Analyse(); });
+    const double dDice = MedianMs(kTimedCalls, [&] {
         if (bSolo)
             screen.ReadDiceSolo();
         else
             screen.ReadDiceTable(state);
     });
-    const double dCard = MedianMs([&] { screen.ReadScoreCard(state); });
-    const double dLocate = MedianMs([&] { screen.LocateGame(); });
+    const double dCard = MedianMs(kTimedCalls, [&] { screen.ReadScoreCard(state); });
+    const double dLocate = MedianMs(kTimedCalls, [&] { screen.LocateGame(); });
     const POINT a = screen.GetAnchor();
     const RECT rcSnapshot = bSolo ? RECT{a.x - 114, a.y + 1, a.x + 415, a.y + 372}
                                   : RECT{a.x + 24, a.y - 307, a.x + 506, a.y - 54};
-    const double dSnapshot = MedianMs(
-        [&] { screen.SnapshotRegion(rcSnapshot.left, rcSnapshot.top, rcSnapshot.right, rcSnapshot.bottom); });
+    const double dSnapshot = MedianMs(kTimedCalls, [&] {
+        screen.SnapshotRegion(rcSnapshot.left, rcSnapshot.top, rcSnapshot.right, rcSnapshot.bottom);
+    });
     // The detectors that run on every screen.
-    const double dDetectors = MedianMs([&] {
+    const double dDetectors = MedianMs(kTimedCalls, [&] {
         for (char (GameScreen::*detect)() :
              {&GameScreen::DetectRollMark2, &GameScreen::DetectInk37, &GameScreen::DetectVariant,
               &GameScreen::DetectRollMark1, &GameScreen::DetectOkButton, &GameScreen::DetectTurnStart,

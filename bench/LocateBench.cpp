@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "screen/GameScreen.h"
 #include "toolkit/Capture.h"
 #include "toolkit/GdiHandles.h"
@@ -92,26 +93,6 @@ HBITMAP CaptureTable()
     return hCapture;
 }
 
-double Now()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return 1000.0 * counter.QuadPart / frequency.QuadPart;
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -142,23 +123,23 @@ int main(int argc, char** argv)
             WaitPumping(20);
             bool bFound = false;
             for (int nCall = 0; nCall < 6 && !bFound; ++nCall) {
-                double dStart = Now();
+                double dStart = NowMs();
                 bFound = screen.LocateGame();
-                vecSearching.push_back(Now() - dStart);
+                vecSearching.push_back(NowMs() - dStart);
             }
             if (!bFound) {
                 ++nFailed;
                 continue;
             }
-            double dStart = Now();
+            double dStart = NowMs();
             bFound = screen.LocateGame();
-            vecTracking.push_back(Now() - dStart);
+            vecTracking.push_back(NowMs() - dStart);
             nFailed += !bFound;
 
             HBITMAP hCapture = nullptr;
-            dStart = Now();
+            dStart = NowMs();
             RecaptureWindowRect(hWnd, hCapture);
-            vecCapture.push_back(Now() - dStart);
+            vecCapture.push_back(NowMs() - dStart);
             DeleteObject(hCapture);
         }
     }

@@ -2,6 +2,7 @@
 // "N tokens" banner and the single-player score panel, drawn as the testbed table draws
 // them into an 848 x 600 capture. Prints the median of many readings and the number read.
 
+#include "bench/BenchTiming.h"
 #include "screen/GameScreen.h"
 #include "screen/Globals.h"
 #include "testbed/PageCanvas.h"
@@ -9,11 +10,8 @@
 #include "toolkit/GdiHandles.h"
 #include "toolkit/Globals.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -94,17 +92,10 @@ int main()
         PaintCapture(layout);
         g_bSoloLayout = layout.bSolo;
         ResultScreen screen(layout.anchor);
-        std::vector<double> times;
         int nScore = 0;
-        for (int i = 0; i < kRepetitions; ++i) {
-            auto start = std::chrono::steady_clock::now();
-            nScore = screen.ReadScore();
-            times.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        }
-        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+        const double dMedian = MedianMs(kRepetitions, [&] { nScore = screen.ReadScore(); });
         std::printf("ReadScore %s (\"%s\"): median %.3f ms over %d readings, read %d\n", layout.pszName,
-                    layout.text.c_str(), times[times.size() / 2], kRepetitions, nScore);
+                    layout.text.c_str(), dMedian, kRepetitions, nScore);
     }
     DeleteObject(g_hGameCapture);
     g_hGameCapture = nullptr;

@@ -7,15 +7,15 @@
 #include "screen/Globals.h"
 #include "screen/ScreenLayout.h"
 #include "settings/Globals.h"
+#include "tests/screen/GameWindowTest.h"
+#include "tests/screen/HeldButton.h"
 #include "tests/screen/PaintedCapture.h"
 #include "tests/screen/PaintedDice.h"
 #include "tests/screen/PictureWindow.h"
 #include "toolkit/Globals.h"
-#include "toolkit/Wait.h"
 
 namespace {
 
-const int kSide = 1000;
 const POINT kAnchor = {300, 400};
 const COLORREF kFelt = RGB(22, 96, 54);
 const COLORREF kSoloFelt = RGB(18, 84, 52);
@@ -43,40 +43,9 @@ StateString State(std::initializer_list<int> positions)
     return state;
 }
 
-// The primary button held down while the object lives.
-class HeldButton
-{
-public:
-    HeldButton() { Send(MOUSEEVENTF_LEFTDOWN); }
-    ~HeldButton() { Send(MOUSEEVENTF_LEFTUP); }
-
-private:
-    static void Send(DWORD dwFlags)
-    {
-        INPUT input = {};
-        input.type = INPUT_MOUSE;
-        input.mi.dwFlags = dwFlags;
-        SendInput(1, &input, sizeof(input));
-        WaitPumping(50);
-    }
-};
-
-class AnalyseTest : public ::testing::Test
+class AnalyseTest : public GameWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        g_hConfirmedGameWnd = nullptr;
-        g_hMainWnd = nullptr;
-        g_nGameMode = 0;
-        m_window.Raise();
-    }
-    void TearDown() override
-    {
-        g_hConfirmedGameWnd = nullptr;
-        g_nGameMode = 0;
-    }
-
     // Shows the picture painted over a blank one and analyses it once the game is found.
     template <class Paint> StateString Analyse(COLORREF crBack, Paint paint)
     {
@@ -105,9 +74,6 @@ protected:
                 PaintSoloDie(6, POINT{kAnchor.x + 178 + 44 * i, kAnchor.y + 341});
         });
     }
-
-    PictureWindow m_window{"QvGamePage", "Game", RECT{0, 0, kSide, kSide}};
-    GameScreen m_screen;
 };
 
 } // namespace

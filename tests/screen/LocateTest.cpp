@@ -4,6 +4,8 @@
 
 #include "screen/Globals.h"
 #include "settings/Globals.h"
+#include "tests/screen/GameWindowTest.h"
+#include "tests/screen/HeldButton.h"
 #include "tests/screen/PaintedCapture.h"
 #include "tests/screen/PictureWindow.h"
 #include "toolkit/Globals.h"
@@ -12,8 +14,7 @@
 namespace {
 
 const COLORREF kFelt = RGB(22, 96, 54);
-const int kSide = 1000;
-// One point in each quarter of a kSide x kSide window; the chat icons' anchor, 350 pixels
+// One point in each quarter of the fixture's kSide x kSide window; the chat icons' anchor, 350 pixels
 // below, stays inside the window.
 const POINT kQuarterPoints[] = {{250, 150}, {750, 150}, {250, 550}, {750, 550}};
 
@@ -34,43 +35,7 @@ int CallsUntilFound(GameScreen& screen, int nCalls)
     return 0;
 }
 
-// The primary button held down while the object lives.
-class HeldButton
-{
-public:
-    HeldButton() { Send(MOUSEEVENTF_LEFTDOWN); }
-    ~HeldButton() { Send(MOUSEEVENTF_LEFTUP); }
-
-private:
-    static void Send(DWORD dwFlags)
-    {
-        INPUT input = {};
-        input.type = INPUT_MOUSE;
-        input.mi.dwFlags = dwFlags;
-        SendInput(1, &input, sizeof(input));
-        WaitPumping(50);
-    }
-};
-
-class LocateTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        g_hConfirmedGameWnd = nullptr;
-        g_hMainWnd = nullptr;
-        g_nGameMode = 0;
-        m_window.Raise();
-    }
-    void TearDown() override
-    {
-        g_hConfirmedGameWnd = nullptr;
-        g_nGameMode = 0;
-    }
-
-    PictureWindow m_window{"QvGamePage", "Game", RECT{0, 0, kSide, kSide}};
-    GameScreen m_screen;
-};
+using LocateTest = GameWindowTest;
 
 } // namespace
 

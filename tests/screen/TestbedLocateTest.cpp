@@ -13,6 +13,7 @@
 #include "screen/Globals.h"
 #include "settings/Globals.h"
 #include "tests/screen/PictureWindow.h"
+#include "tests/screen/TableTruth.h"
 #include "tests/testbed/TableProcess.h"
 #include "toolkit/Globals.h"
 #include "toolkit/Wait.h"
@@ -167,18 +168,6 @@ std::string ClickNext(TableProcess& table, int nVariant, int& nRolls)
     return "";
 }
 
-// Runs the locator until the table's page has the game's size; false when it never gets it.
-bool FitPage(GameScreen& screen, TableProcess& table)
-{
-    for (int i = 0; i < 10; ++i) {
-        screen.LocateGame();
-        WaitPumping(100);
-        if (table.Last("page size=") == "page size=848,600")
-            return true;
-    }
-    return false;
-}
-
 class TestbedLocateTest : public ::testing::Test
 {
 protected:
@@ -220,7 +209,7 @@ TEST_F(TestbedLocateTest, EveryScreenOfEveryRoomAndVariant)
         GameScreen screen;
         // The locator sizes the page to the game's 848 x 600 first; the table lays the page
         // out again, so the screens are compared from then on.
-        ASSERT_TRUE(FitPage(screen, table));
+        ASSERT_TRUE(FitTablePage(screen, table));
         std::set<std::string> checked;
         int nRolls = 0;
         // A game takes 13 turns of four clicks, the screens before and after it a dozen more;
@@ -249,7 +238,7 @@ TEST_F(TestbedLocateTest, PageIsSizedToTheGameOnceTheHomeIconShows)
     TableProcess table;
     ASSERT_TRUE(table.Start("--room regular --size 1000,800"));
     GameScreen screen;
-    ASSERT_TRUE(FitPage(screen, table));
+    ASSERT_TRUE(FitTablePage(screen, table));
     // The height first, with the width 5 pixels over, then the exact width.
     std::vector<std::string> sizes;
     for (const std::string& line : table.Lines()) {
