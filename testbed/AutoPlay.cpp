@@ -32,7 +32,10 @@ int AutoPlay::Run(int nGames, int nMaxPasses, const PassHandler& onPass)
         m_bGameOver = pass.bGameOver;
         if (!onPass(pass) || nEnded >= nGames || (pass.bGameOver && !g_bAlwaysPlayAgain))
             break;
-        WaitPumping(GameScreen::GetStepPauseMs());
+        if (m_pause)
+            m_pause(pass);
+        else
+            WaitPumping(GameScreen::GetStepPauseMs());
     }
     g_bAutoPlay = false;
     return nEnded;

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/Dice.h"
@@ -19,7 +20,7 @@ struct AutoPlayPass
     StateString state;      // the pass's analysis
     std::vector<Dice> dice; // the dice that analysis read
     ActionList actions;     // the codes played; empty when nothing was played
-    POINT ptClick;          // the engine's point for code 29, else the centre of the code's region; (-1,-1) for none
+    POINT ptClick;          // g_ptHint for code 29, else its region's centre; (-1,-1): none
     bool bGameOver;         // the analysis saw the end of a game
 };
 
@@ -28,6 +29,8 @@ class AutoPlay
 public:
     // Told of every pass after it has played; answering false ends the run.
     using PassHandler = std::function<bool(const AutoPlayPass&)>;
+    // Waits between two passes.
+    using PauseHandler = std::function<void(const AutoPlayPass&)>;
 
     AutoPlay(GameScreen& screen, Engine& engine) : m_screen(screen), m_engine(engine) {}
     AutoPlay(const AutoPlay&) = delete;
@@ -38,6 +41,9 @@ public:
     // handler ends the run; at a game's end it stops unless g_bAlwaysPlayAgain is set.
     // Returns the number of games that ended; 0 at once when no game is found.
     int Run(int nGames, int nMaxPasses, const PassHandler& onPass);
+    // Replaces the step pause with a wait of the caller's own, for a caller that can tell
+    // when the game has answered a pass's click.
+    void SetPause(PauseHandler pause) { m_pause = std::move(pause); }
 
 private:
     AutoPlayPass RunPass();
@@ -45,5 +51,6 @@ private:
 
     GameScreen& m_screen;
     Engine& m_engine;
-    bool m_bGameOver = false; // the last pass saw a game's end, so the next one ends no game
+    PauseHandler m_pause;
+    bool m_bGameOver = false; // the last pass saw a game's end: a pass that still sees it ends no other
 };
