@@ -17,9 +17,10 @@
 #include "bench/BenchTiming.h"
 #include "screen/GameScreen.h"
 #include "toolkit/Capture.h"
-#include "toolkit/GdiHandles.h"
 #include "toolkit/Globals.h"
 #include "toolkit/Wait.h"
+#include "tests/screen/PictureWindow.h"
+#include "tests/testbed/TableProcess.h"
 
 namespace {
 
@@ -27,69 +28,16 @@ namespace {
 // captured under Wine's virtual desktop, so the window is one pixel smaller each way.
 const int kWidth = 1279, kHeight = 1023;
 
-HBITMAP g_hPicture = nullptr; // owned by main: what the bench window shows
-
-LRESULT CALLBACK PictureProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_PAINT) {
-        PAINTSTRUCT ps;
-        HDC hDC = BeginPaint(hWnd, &ps);
-        MemoryDC memory(hDC);
-        SelectedObject picture(memory, g_hPicture);
-        BitBlt(hDC, 0, 0, kWidth, kHeight, memory, 0, 0, SRCCOPY);
-        EndPaint(hWnd, &ps);
-        return 0;
-    }
-    return DefWindowProcA(hWnd, message, wParam, lParam);
-}
-
-struct FrameSearch
-{
-    DWORD dwProcessId;
-    HWND hFrame; // not owned
-};
-
-BOOL CALLBACK FindFrameProc(HWND hWnd, LPARAM lParam)
-{
-    auto* pSearch = reinterpret_cast<FrameSearch*>(lParam);
-    DWORD dwProcessId = 0;
-    GetWindowThreadProcessId(hWnd, &dwProcessId);
-    if (dwProcessId != pSearch->dwProcessId || !IsWindowVisible(hWnd))
-        return TRUE;
-    pSearch->hFrame = hWnd;
-    return FALSE;
-}
-
-// The table's lobby as it shows at 1280 x 1024; null when the table does not come up.
+// The table's lobby as it shows at 1279 x 1023; null when the table does not come up.
 HBITMAP CaptureTable()
 {
-    char szPath[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, szPath, MAX_PATH);
-    std::string strCommand(szPath);
-    strCommand.erase(strCommand.find_last_of("\\/") + 1);
-    strCommand = "\"" + strCommand + TESTBED_EXE_RELATIVE + "\" --room regular --pos 0,0 --size " +
-                 std::to_string(kWidth) + "," + std::to_string(kHeight) + " --log NUL";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(nullptr, &strCommand[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
+    TableProcess table;
+    if (!table.Start("--room regular --pos 0,0 --size " + std::to_string(kWidth) + "," +
+                     std::to_string(kHeight)))
         return nullptr;
-    FrameSearch search = {process.dwProcessId, nullptr};
-    for (int i = 0; i < 200 && !search.hFrame; ++i) {
-        WaitPumping(100);
-        EnumWindows(FindFrameProc, reinterpret_cast<LPARAM>(&search));
-    }
+    WaitPumping(1000);
     HBITMAP hCapture = nullptr;
-    if (search.hFrame) {
-        WaitPumping(1000);
-        RecaptureWindowRect(search.hFrame, hCapture);
-        PostMessageA(search.hFrame, WM_CLOSE, 0, 0);
-    }
-    if (WaitForSingleObject(process.hProcess, 5000) != WAIT_OBJECT_0)
-        TerminateProcess(process.hProcess, 1);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
+    RecaptureWindowRect(table.Frame(), hCapture);
     return hCapture;
 }
 
@@ -98,20 +46,15 @@ HBITMAP CaptureTable()
 int main(int argc, char** argv)
 {
     int nRounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
-    g_hPicture = CaptureTable();
-    if (!g_hPicture) {
+    HBITMAP hPicture = CaptureTable();
+    if (!hPicture) {
         std::fprintf(stderr, "LocateBench: the testbed table did not come up\n");
         return 1;
     }
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = PictureProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "QvLocateBench";
-    RegisterClassA(&wc);
-    HWND hWnd = CreateWindowExA(0, wc.lpszClassName, "Locate bench", WS_POPUP | WS_VISIBLE, 0, 0, kWidth,
-                                kHeight, nullptr, nullptr, wc.hInstance, nullptr);
-    SetForegroundWindow(hWnd);
-    WaitPumping(300);
+    PictureWindow window("QvLocateBench", "Locate bench", RECT{0, 0, kWidth, kHeight});
+    window.Show(hPicture);
+    window.Raise();
+    HWND hWnd = window.Handle();
 
     std::vector<double> vecSearching, vecTracking, vecCapture;
     int nFailed = 0;
@@ -143,8 +86,6 @@ int main(int argc, char** argv)
             DeleteObject(hCapture);
         }
     }
-    DestroyWindow(hWnd);
-    DeleteObject(g_hPicture);
 
     std::printf(
         "LocateGame over a %d x %d window, %d rounds (%d calls missed the anchor where it was known)\n",
