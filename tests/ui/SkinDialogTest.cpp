@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/ui/Pictures.h"
+
 namespace {
 
 const int kClientWidth = 227, kClientHeight = 328, kFold = 232;
@@ -32,37 +34,6 @@ void Pump(DWORD nMilliseconds)
         }
         ::Sleep(5);
     } while (::GetTickCount() - dwStart < nMilliseconds);
-}
-
-// 0x00RRGGBB pixels, top row first.
-struct Pixels
-{
-    int w = 0, h = 0;
-    std::vector<uint32_t> px;
-    uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
-};
-
-Pixels ReadBitmap(HDC hDC, HBITMAP hBitmap, int w, int h)
-{
-    BITMAPINFO bi = {};
-    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    Pixels pixels{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h)};
-    ::GetDIBits(hDC, hBitmap, 0, h, pixels.px.data(), &bi, DIB_RGB_COLORS);
-    for (uint32_t& p : pixels.px)
-        p &= 0xFFFFFF;
-    return pixels;
-}
-
-Pixels LoadPicture(UINT nID)
-{
-    CBitmap bitmap;
-    bitmap.LoadBitmap(nID);
-    BITMAP info = {};
-    bitmap.GetBitmap(&info);
-    CDC screen(::GetDC(nullptr));
-    Pixels pixels = ReadBitmap(screen, bitmap, info.bmWidth, info.bmHeight);
-    ::ReleaseDC(nullptr, screen);
-    return pixels;
 }
 
 // The window's client area as the screen shows it.
