@@ -90,6 +90,7 @@ void PellowDisplay::ShowHint(const ActionList& actions)
                 static_cast<double>(shown.cy) / size.cy * (g_ptHint.y - g_rcSnapshot.top) + kImageOrigin.y;
             m_ptMarkers[0] = {static_cast<int>(x) - kHintShift, static_cast<int>(y)};
         } else if (nCode >= 0 && nCode < kCellCount) {
+            // A code without a cell marks nothing rather than reading past the table.
             m_ptMarkers[0] = m_ptCells[nCode];
         }
     }
