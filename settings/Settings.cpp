@@ -67,9 +67,9 @@ CString MakePath(const PathParts& parts)
     return strPath;
 }
 
-// The number stored under the key, or nDefault when it is missing or outside nMin..nMax:
-// these values index the engine's and the shell's tables, and a worker may read them while
-// this runs, so no out-of-range value is ever stored even for a moment.
+// The number stored under the key, or nDefault when it is missing or outside nMin..nMax.
+// Their readers take these values as indexes and factors without checking them, and the
+// engine's worker may read one while this runs: no out-of-range value is stored even briefly.
 int ReadInRange(const CConfig& config, const char* pszSection, const char* pszKey, int nMin, int nMax,
                 int nDefault)
 {

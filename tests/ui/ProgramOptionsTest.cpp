@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <dlgs.h>
 #include <mmsystem.h>
 
 #include <fstream>
@@ -402,6 +403,46 @@ TEST_F(OptionsDialog, PlayTakesANameWithoutDriveFromTheProgramsFolder)
             d.Click(Opt::kIdPlay);
         });
         EXPECT_EQ(SoundRecorder::s_played, c.played) << '"' << c.pszField << '"';
+    }
+}
+
+// What the user does in the file dialog once it is up: type a name and press OK, or cancel.
+const char* s_pszTyped = nullptr;
+
+void CALLBACK AnswerFileDialog(HWND, UINT, UINT_PTR nIDEvent, DWORD)
+{
+    HWND hDialog = ::GetActiveWindow();
+    if (!hDialog || !::GetDlgItem(hDialog, cmb13))
+        return;
+    ::KillTimer(nullptr, nIDEvent);
+    if (s_pszTyped)
+        ::SetDlgItemTextA(hDialog, cmb13, s_pszTyped);
+    ::PostMessageA(hDialog, WM_COMMAND, s_pszTyped ? IDOK : IDCANCEL, 0);
+}
+
+TEST_F(OptionsDialog, BrowseTakesTheChosenFileAndCancelKeepsTheField)
+{
+    g_bPlaySoundOnStart = true;
+    g_strSoundFile = "ding.wav";
+    // The file dialog starts in the current folder.
+    char szFolder[MAX_PATH] = {};
+    ::GetCurrentDirectoryA(MAX_PATH, szFolder);
+    std::string strChosen = std::string(szFolder) + "\\chosen.wav";
+    struct Case
+    {
+        const char* pszTyped;
+        std::string strField;
+    } cases[] = {{nullptr, "ding.wav"}, {"chosen.wav", strChosen}};
+    for (const Case& c : cases) {
+        s_pszTyped = c.pszTyped;
+        EXPECT_EQ(RunOptions([](CDrivenOptions& d) {
+                      UINT_PTR nTimer = ::SetTimer(nullptr, 0, 50, &AnswerFileDialog);
+                      d.Click(Opt::kIdBrowse);
+                      ::KillTimer(nullptr, nTimer);
+                      d.Click(IDOK);
+                  }),
+                  IDOK);
+        EXPECT_EQ(m_config.ReadString("SOUND", "SoundFile:", ""), c.strField.c_str());
     }
 }
 
