@@ -97,6 +97,10 @@ protected:
         g_strSoundFile = "Quorvane.wav";
         g_nGameMode = 0;
         g_bSettingsChanged = false;
+    }
+    // As the main dialog does at start-up: once, for the life of the process.
+    static void SetUpTestSuite()
+    {
         HMODULE hModule = ::GetModuleHandleA(nullptr);
         g_hIconBrowse =
             static_cast<HICON>(::LoadImageA(hModule, MAKEINTRESOURCEA(134), IMAGE_ICON, 16, 16, 0));
@@ -145,6 +149,8 @@ TEST_F(OptionsDialog, OpensWithTheRunningValues)
     g_bPlaySoundOnStart = true;
     g_strSoundFile = "ding.wav";
     g_nGameMode = 2;
+    ASSERT_NE(g_hIconBrowse, nullptr);
+    ASSERT_NE(g_hIconPlaySound, nullptr);
     EXPECT_EQ(RunOptions([&](CDrivenOptions& d) {
                   EXPECT_FALSE(d.Checked(Opt::kIdAlwaysHint));
                   EXPECT_FALSE(d.Checked(Opt::kIdAlwaysOnTop));
