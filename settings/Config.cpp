@@ -37,9 +37,9 @@ BOOL CConfig::WriteString(const char* pszSection, const char* pszKey, const char
     return m_szPath[0] && ::WritePrivateProfileStringA(pszSection, pszKey, pszValue, m_szPath);
 }
 
-void CConfig::WriteInt(const char* pszSection, const char* pszKey, int nValue) const
+BOOL CConfig::WriteInt(const char* pszSection, const char* pszKey, int nValue) const
 {
     char szValue[16];
     snprintf(szValue, sizeof(szValue), "%d", nValue);
-    WriteString(pszSection, pszKey, szValue);
+    return WriteString(pszSection, pszKey, szValue);
 }

@@ -15,9 +15,9 @@ public:
     // The key's decimal value, or nDefault when the file, section or key is missing.
     int ReadInt(const char* pszSection, const char* pszKey, int nDefault) const;
     CString ReadString(const char* pszSection, const char* pszKey, const char* pszDefault) const;
-    // Creates the file, section and key as needed.
+    // Create the file, section and key as needed; FALSE when the file could not be written.
     BOOL WriteString(const char* pszSection, const char* pszKey, const char* pszValue) const;
-    void WriteInt(const char* pszSection, const char* pszKey, int nValue) const;
+    BOOL WriteInt(const char* pszSection, const char* pszKey, int nValue) const;
 
     // The settings file's full path; empty when it would not fit, and then reads give the
     // defaults and writes fail.

@@ -16,3 +16,6 @@ bool g_bAutoPlay = false;
 bool g_bSingleMove = false;
 HWND g_hMainWnd = nullptr;
 CString g_strEmptyState('.', 38);
+
+HICON g_hIconBrowse = nullptr;
+HICON g_hIconPlaySound = nullptr;

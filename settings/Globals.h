@@ -24,3 +24,8 @@ extern bool g_bAutoPlay;
 extern bool g_bSingleMove;        // the auto-play run ends after one move
 extern HWND g_hMainWnd;           // not owned; never taken as the game window
 extern CString g_strEmptyState;   // the state string with no detector fired
+
+// Images of the options dialog's sound buttons, loaded once by the main dialog at start-up;
+// not owned by anyone and never freed before the process ends.
+extern HICON g_hIconBrowse;
+extern HICON g_hIconPlaySound;

@@ -67,26 +67,35 @@ CString MakePath(const PathParts& parts)
     return strPath;
 }
 
+// The number stored under the key, or nDefault when it is missing or outside nMin..nMax.
+// Their readers take these values as indexes and factors without checking them, and the
+// engine's worker may read one while this runs: no out-of-range value is stored even briefly.
+int ReadInRange(const CConfig& config, const char* pszSection, const char* pszKey, int nMin, int nMax,
+                int nDefault)
+{
+    int nValue = config.ReadInt(pszSection, pszKey, nDefault);
+    return nValue < nMin || nValue > nMax ? nDefault : nValue;
+}
+
 } // namespace
 
 void LoadSettings()
 {
     CConfig config;
-    g_nPlaySpeed = config.ReadInt("SPEED", "PlaySpeed:", 2);
+    g_nPlaySpeed = ReadInRange(config, "SPEED", "PlaySpeed:", 1, 10, 2);
     g_bAlwaysHint = config.ReadInt("GENERAL", "AlwaysHint:", 1) != 0;
     g_bMinimizeToTray = config.ReadInt("GENERAL", "MinimizeToTray:", 0) != 0;
     g_bAlwaysOnTop = config.ReadInt("GENERAL", "AlwaysOnTop:", 1) != 0;
     g_bAlwaysPlayAgain = config.ReadInt("AUTO-PLAY", "AlwaysPlayAgain:", 1) != 0;
-    g_nPlayTime = config.ReadInt("AUTO-PLAY", "PlayTime:", 6);
+    g_nPlayTime = ReadInRange(config, "AUTO-PLAY", "PlayTime:", 0, 6, 6);
     g_bRollForYahtzee = config.ReadInt("AUTO-PLAY", "yahtzee:", 0) != 0;
-    g_nRollNum = config.ReadInt("AUTO-PLAY", "rollnum:", 5);
+    g_nRollNum = ReadInRange(config, "AUTO-PLAY", "rollnum:", 0, 5, 5);
     g_bPlaySoundOnStart = config.ReadInt("SOUND", "PlaySoundOnStart2:", 0) != 0;
     g_strSoundFile = config.ReadString("SOUND", "SoundFile:", "Quorvane.wav");
-    g_nGameMode = config.ReadInt("GAME", "mode", 0);
+    g_nGameMode = ReadInRange(config, "GAME", "mode", 0, 2, 0);
 
-    if (g_nPlaySpeed < 1 || g_nPlaySpeed > 10)
-        g_nPlaySpeed = 2;
     // A play time ends auto-play only through the play-again flag, so a limit needs it set.
+    // A play time that was out of range is "never stop" by now and forces nothing.
     if (g_nPlayTime < 6 && !g_bAlwaysPlayAgain)
         g_bAlwaysPlayAgain = true;
 }

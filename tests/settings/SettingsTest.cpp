@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,6 +21,7 @@ protected:
     {
         ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, m_config.m_szPath); // flush the cache
         ::DeleteFileA(m_config.m_szPath);
+        ::RemoveDirectoryA(m_config.m_szPath);
     }
     void Write(const char* pszSection, const char* pszKey, const char* pszValue)
     {
@@ -94,34 +97,47 @@ TEST_F(SettingsFile, ReadsWhatTheOptionsDialogWrites)
     EXPECT_EQ(g_nGameMode, 1);
 }
 
-TEST_F(SettingsFile, OnlyTheSpeedIsRepaired)
+// Out of range, including numbers too large for an int (the profile reader wraps them), a
+// number loads as its default; values inside the range load unchanged.
+TEST_F(SettingsFile, NumbersOutsideTheirRangeLoadAsTheDefault)
 {
     struct Case
     {
-        const char* pszStored;
-        int nLoaded;
-    } cases[] = {{"0", 2}, {"11", 2}, {"1", 1}, {"10", 10}, {"5", 5}};
+        const char* pszSection;
+        const char* pszKey;
+        const int* pnOption;
+        int nMin, nMax, nDefault;
+    } cases[] = {
+        {"SPEED", "PlaySpeed:", &g_nPlaySpeed, 1, 10, 2},
+        {"AUTO-PLAY", "PlayTime:", &g_nPlayTime, 0, 6, 6},
+        {"AUTO-PLAY", "rollnum:", &g_nRollNum, 0, 5, 5},
+        {"GAME", "mode", &g_nGameMode, 0, 2, 0},
+    };
+    const char* kHuge[] = {"99999999999", "-99999999999", "2147483648", "-2147483649", "4294967295"};
     for (const Case& c : cases) {
-        Write("SPEED", "PlaySpeed:", c.pszStored);
-        LoadSettings();
-        EXPECT_EQ(g_nPlaySpeed, c.nLoaded) << "PlaySpeed:=" << c.pszStored;
+        for (int nStored = c.nMin - 2; nStored <= c.nMax + 2; ++nStored) {
+            Write(c.pszSection, c.pszKey, std::to_string(nStored).c_str());
+            LoadSettings();
+            int nLoaded = nStored < c.nMin || nStored > c.nMax ? c.nDefault : nStored;
+            EXPECT_EQ(*c.pnOption, nLoaded) << c.pszKey << "=" << nStored;
+        }
+        for (const char* pszStored : kHuge) {
+            Write(c.pszSection, c.pszKey, pszStored);
+            LoadSettings();
+            EXPECT_GE(*c.pnOption, c.nMin) << c.pszKey << "=" << pszStored;
+            EXPECT_LE(*c.pnOption, c.nMax) << c.pszKey << "=" << pszStored;
+        }
     }
-    Write("AUTO-PLAY", "PlayTime:", "99");
-    Write("AUTO-PLAY", "rollnum:", "17");
-    Write("GAME", "mode", "8");
-    LoadSettings();
-    EXPECT_EQ(g_nPlayTime, 99);
-    EXPECT_EQ(g_nRollNum, 17);
-    EXPECT_EQ(g_nGameMode, 8);
 }
 
 TEST_F(SettingsFile, PlayTimeForcesPlayAgainWithoutWritingIt)
 {
+    // A play time out of range is "never stop" and forces nothing.
     struct Case
     {
         const char* pszPlayTime;
         bool bPlayAgain;
-    } cases[] = {{"3", true}, {"0", true}, {"-1", true}, {"6", false}};
+    } cases[] = {{"3", true}, {"0", true}, {"5", true}, {"6", false}, {"-1", false}, {"7", false}};
     for (const Case& c : cases) {
         Write("AUTO-PLAY", "AlwaysPlayAgain:", "0");
         Write("AUTO-PLAY", "PlayTime:", c.pszPlayTime);
@@ -129,6 +145,25 @@ TEST_F(SettingsFile, PlayTimeForcesPlayAgainWithoutWritingIt)
         EXPECT_EQ(g_bAlwaysPlayAgain, c.bPlayAgain) << "PlayTime:=" << c.pszPlayTime;
         EXPECT_EQ(m_config.ReadInt("AUTO-PLAY", "AlwaysPlayAgain:", 1), 0);
     }
+}
+
+// A settings file that cannot be written: the name taken by a folder, or the file held open
+// by another program without sharing.
+TEST_F(SettingsFile, WritesReportAFileThatCannotBeWritten)
+{
+    ASSERT_TRUE(::CreateDirectoryA(m_config.m_szPath, nullptr));
+    EXPECT_FALSE(m_config.WriteInt("SPEED", "PlaySpeed:", 3));
+    EXPECT_FALSE(m_config.WriteString("SOUND", "SoundFile:", "a.wav"));
+    ::RemoveDirectoryA(m_config.m_szPath);
+
+    HANDLE hLocked =
+        ::CreateFileA(m_config.m_szPath, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(hLocked, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(m_config.WriteInt("SPEED", "PlaySpeed:", 3));
+    ::CloseHandle(hLocked);
+
+    EXPECT_TRUE(m_config.WriteInt("SPEED", "PlaySpeed:", 3));
+    EXPECT_EQ(m_config.ReadInt("SPEED", "PlaySpeed:", 0), 3);
 }
 
 TEST_F(SettingsFile, KeysKeepTheirColonButNotTheirCase)
