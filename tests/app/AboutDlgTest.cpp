@@ -1,6 +1,7 @@
 #include "app/AboutDlg.h"
 
 #include "app/OpenAddress.h"
+#include "toolkit/Wait.h"
 
 #include <functional>
 #include <string>
@@ -20,19 +21,6 @@ void RecordAddress(const char* pszAddress)
     s_opened.push_back(pszAddress);
 }
 
-void Pump(DWORD nMilliseconds)
-{
-    DWORD dwStart = ::GetTickCount();
-    do {
-        MSG msg;
-        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageA(&msg);
-        }
-        ::Sleep(5);
-    } while (::GetTickCount() - dwStart < nMilliseconds);
-}
-
 // The box's handlers read the cursor position from the system, and under Wine that may report
 // the old place for a while after a synthetic move, or go back to it once: wait until it has
 // reported the new one for a while. Returns the place in the box's client coordinates, for the
@@ -41,7 +29,7 @@ LPARAM MoveCursor(CWnd& dlg, POINT pt)
 {
     ::SetCursorPos(pt.x, pt.y);
     for (int nTries = 0, nSteady = 0; nTries < 400 && nSteady < 20; ++nTries) {
-        Pump(5);
+        WaitPumping(5);
         POINT now = {};
         ::GetCursorPos(&now);
         nSteady = now.x == pt.x && now.y == pt.y ? nSteady + 1 : 0;
@@ -83,58 +71,52 @@ RECT ScreenRect(CWnd& dlg, int nID)
 }
 
 // Screen points over the links and around them; the right and bottom edges lie outside.
+enum class Spot
+{
+    Centre,
+    TopLeft,
+    RightEdge,
+    BottomEdge
+};
+
 struct Place
 {
     const char* pszName;
-    std::function<POINT(CWnd&)> where;
-    const char* pszOpens; // null: nothing
+    int nID;              // the static the point is taken from
+    Spot spot;            // where in or at its rectangle
+    const char* pszOpens; // what a click opens there; null: nothing
 };
 
 const Place kPlaces[] = {
-    {"website link centre",
-     [](CWnd& d) {
-         RECT rc = ScreenRect(d, kWebsiteLink);
-         return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-     },
-     "https://games.zeri.example/"},
-    {"website link top-left corner",
-     [](CWnd& d) {
-         RECT rc = ScreenRect(d, kWebsiteLink);
-         return POINT{rc.left, rc.top};
-     },
-     "https://games.zeri.example/"},
-    {"contact link centre",
-     [](CWnd& d) {
-         RECT rc = ScreenRect(d, kContactLink);
-         return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-     },
-     "https://games.zeri.example/contact-support.php"},
-    {"just right of the contact link",
-     [](CWnd& d) {
-         RECT rc = ScreenRect(d, kContactLink);
-         return POINT{rc.right, rc.top + 2};
-     },
-     nullptr},
-    {"just below the website link",
-     [](CWnd& d) {
-         RECT rc = ScreenRect(d, kWebsiteLink);
-         return POINT{rc.left + 2, rc.bottom};
-     },
-     nullptr},
-    {"notice line",
-     [](CWnd& d) {
-         RECT rc = ScreenRect(d, kNotices[0]);
-         return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-     },
-     nullptr},
+    {"website link centre", kWebsiteLink, Spot::Centre, "https://games.zeri.example/"},
+    {"website link top-left corner", kWebsiteLink, Spot::TopLeft, "https://games.zeri.example/"},
+    {"contact link centre", kContactLink, Spot::Centre, "https://games.zeri.example/contact-support.php"},
+    {"just right of the contact link", kContactLink, Spot::RightEdge, nullptr},
+    {"just below the website link", kWebsiteLink, Spot::BottomEdge, nullptr},
+    {"notice line", kNotices[0], Spot::Centre, nullptr},
 };
+
+POINT PointAt(CWnd& dlg, const Place& place)
+{
+    RECT rc = ScreenRect(dlg, place.nID);
+    switch (place.spot) {
+    case Spot::TopLeft:
+        return {rc.left, rc.top};
+    case Spot::RightEdge:
+        return {rc.right, rc.top + 2};
+    case Spot::BottomEdge:
+        return {rc.left + 2, rc.bottom};
+    default:
+        return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    }
+}
 
 TEST(CAboutDlg, HandCursorOnlyOverTheLinks)
 {
     HCURSOR hHand = ::LoadCursorA(nullptr, IDC_HAND), hArrow = ::LoadCursorA(nullptr, IDC_ARROW);
     RunAbout([&](CAboutUnderTest& dlg) {
         for (const Place& place : kPlaces) {
-            LPARAM lParam = MoveCursor(dlg, place.where(dlg));
+            LPARAM lParam = MoveCursor(dlg, PointAt(dlg, place));
             ::SetCursor(hArrow);
             dlg.SendMessage(WM_MOUSEMOVE, 0, lParam);
             EXPECT_EQ(::GetCursor() == hHand, place.pszOpens != nullptr) << place.pszName;
@@ -148,7 +130,7 @@ TEST(CAboutDlg, ClickOpensTheLinksPageAndNothingElsewhere)
     RunAbout([&](CAboutUnderTest& dlg) {
         for (const Place& place : kPlaces) {
             s_opened.clear();
-            LPARAM lParam = MoveCursor(dlg, place.where(dlg));
+            LPARAM lParam = MoveCursor(dlg, PointAt(dlg, place));
             dlg.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lParam);
             dlg.SendMessage(WM_LBUTTONUP, 0, lParam);
             std::vector<std::string> expected;

@@ -1,6 +1,7 @@
 #include "support/Register.h"
 
 #include "support/BugReport.h"
+#include "toolkit/Wait.h"
 
 #include <fstream>
 #include <iterator>
@@ -70,20 +71,10 @@ int CountReportWindows()
     return nCount;
 }
 
-// Handles what the window posted to itself, as the program's message loop would.
-void Pump()
-{
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
-    }
-}
-
 void Press(HWND hDlg, int nID)
 {
     ::SendMessageA(::GetDlgItem(hDlg, nID), BM_CLICK, 0, 0);
-    Pump();
+    PumpMessages();
 }
 
 // A stand-in for the browser window, with a class name and outer size of its own.
@@ -232,7 +223,7 @@ TEST_F(BugReportTest, CancelAndCloseDiscardAndFreeTheWindowsFont)
             Press(hDlg, IDCANCEL);
         else
             ::SendMessageA(hDlg, WM_CLOSE, 0, 0);
-        Pump();
+        PumpMessages();
         EXPECT_FALSE(::IsWindow(hDlg));
         EXPECT_EQ(::GetObjectType(hFont), 0u);
     }
