@@ -70,6 +70,12 @@ public:                                                                        \
 
 // Commands (menu items, buttons) and control notifications: void handler().
 #define ON_COMMAND(id, memberFxn) MAP_NOTIFY(0, id, memberFxn)
+// A command that calls a free function, with no handler of the window's own between.
+#define ON_COMMAND_CALL(id, fxn)                                               \
+    {WM_COMMAND, 0, id, [](CCmdTarget*, WPARAM, LPARAM) -> LRESULT {           \
+         fxn();                                                                \
+         return 0;                                                             \
+     }}
 #define ON_BN_CLICKED(id, memberFxn) MAP_NOTIFY(BN_CLICKED, id, memberFxn)
 #define ON_CBN_SELCHANGE(id, memberFxn) MAP_NOTIFY(CBN_SELCHANGE, id, memberFxn)
 

@@ -34,7 +34,9 @@ RECT HintClickRect(POINT ptHint, POINT ptAnchor)
 
 DWORD GameScreen::GetStepPauseMs()
 {
-    return static_cast<DWORD>((g_nStepDelay + 100) * g_nPlaySpeed);
+    // The speed comes from a file the user may edit by hand.
+    const int nSpeed = g_nPlaySpeed < 1 || g_nPlaySpeed > 10 ? 2 : g_nPlaySpeed;
+    return static_cast<DWORD>((g_nStepDelay + 100) * nSpeed);
 }
 
 bool GameScreen::PlayActions(const ActionList& actions)

@@ -29,6 +29,7 @@ public:
     void Stop();
 
     HWND Frame() const { return m_hFrame; }
+    HANDLE MainThread() const { return m_process.hThread; }
     HWND Page() const { return m_hPage; }
 
     // Every line the table has logged so far.

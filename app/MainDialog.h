@@ -1,0 +1,120 @@
+#pragma once
+// The main dialog: the skinned window with the display panel and the four buttons. After
+// start-up everything the program does runs from this dialog's timers and handlers.
+
+#include <windows.h>
+
+#include <vector>
+
+#include "engine/Dice.h"
+#include "engine/Engine.h"
+#include "framework/DateTime.h"
+#include "screen/GameScreen.h"
+#include "screen/Yslots.h"
+#include "ui/PellowDisplay.h"
+#include "ui/SkinDialog.h"
+
+// g_strEmptyState := 38 '.'.
+void BuildEmptyStateString();
+
+// What a game end with the score read from the screen adds to the game statistics.
+void CountGameEnd(int nScore);
+
+// The factor by which the window's height grows from the skin's on a screen of this
+// resolution (dots per inch across and down); 0 when the window keeps its size.
+double ResolutionFactor(int nDpiX, int nDpiY);
+
+class CBaseTemplateDlg : public CSkinDialog
+{
+    DECLARE_MESSAGE_MAP()
+public:
+    // The main dialog's timers.
+    enum TimerId : UINT_PTR
+    {
+        kTimerTray = 103,
+        kTimerMonitor = 104,
+        kTimerAutoPlay = 105,
+        kTimerPlayTime = 106,
+        kTimerClock = 107,
+        kTimerClockEnable = 108,
+        kTimerKeepInFront = 109,
+        kTimerHintWorker = 110,
+        kTimerPlayWorker = 112,
+    };
+
+    explicit CBaseTemplateDlg(CWnd* pParent = nullptr);
+    ~CBaseTemplateDlg() override;
+
+    BOOL OnInitDialog() override;
+
+    // The main loop.
+    void OnTimer(UINT_PTR nIDEvent);
+    void MonitorStep();
+    void AutoPlayStep();
+    void StartPlayTimeTimer();
+
+    // The four buttons. OnAutoPlay is the one way auto-play goes on or off.
+    void OnShowHint();
+    void OnPlayHint();
+    void OnAutoPlay();
+    void OnExpandCollapse();
+
+    void UpdateGameStats(StateString state);
+    // The end of a game shows at position 27 or 16.
+    static bool IsGameOver(const StateString& state) { return state[27] == 'X' || state[16] == 'X'; }
+
+    // Menus, tray icon and system commands.
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnPaint();
+    LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
+    void OnTrayRestore();
+    void OnClose();
+    void OnProgramOptions();
+    void OnAbout();
+    void OnBugReport();
+    void OnRoomRegular();
+    void OnRoomFast();
+    void OnRoomClassic();
+    void OnRoomWild();
+    void OnRoomSolo();
+    void OnUnusedCommand() {}
+    HCURSOR OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
+
+    const CString& GetStatusText(int nSlot) const { return m_strText[nSlot]; }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    Engine m_engine;
+    GameScreen m_screen;
+    PellowDisplay m_display;
+    HICON m_hIcon; // shared resource icon: not destroyed
+    bool m_bClockEnabled;
+    bool m_bReady;
+    COleDateTime m_dtAutoPlayStart;
+
+private:
+    // The table on which the last auto-play click was played. On a screen that has not
+    // answered a click yet the engine chooses the same click again; pressing it twice would
+    // play a move nobody chose (a second roll, say).
+    struct PlayedClick
+    {
+        bool bSet = false;
+        ActionList actions;
+        POINT ptHint = {-1, -1};
+        StateString state;
+        std::vector<Dice> dice;
+        Yslots slots;
+        DWORD dwTick = 0;
+    };
+
+    // Plays the list unless it repeats the last click on an unchanged table.
+    void PlayOnce(const ActionList& actions, const StateString& state);
+    bool RepeatsLastClick(const ActionList& actions, const StateString& state) const;
+    void ResizeToSkin();
+    void ApplyResolution();
+    void OpenRoom(const char* pszPathAndQuery);
+    void ArmAutoPlayStep();
+
+    PlayedClick m_lastClick;
+};

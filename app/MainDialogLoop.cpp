@@ -1,0 +1,326 @@
+// The main loop: the dialog's timers, the monitor and auto-play passes and the four buttons.
+#include "app/MainDialog.h"
+
+#include <shellapi.h>
+
+#include "app/Globals.h"
+#include "engine/Globals.h"
+#include "screen/Globals.h"
+#include "settings/Globals.h"
+#include "toolkit/Geometry.h"
+#include "toolkit/Input.h"
+
+namespace {
+
+const int kIdAutoPlay = 1003, kIdShowHint = 1004, kIdPanel = 1009, kIdCollapse = 1006;
+const int kButtonIds[] = {1003, 1004, 1005, 1006};
+const UINT kMonitorMs = 500;
+const UINT kWorkerPollMs = 20;
+const UINT kFirstAutoPlayMs = 500;
+const UINT kClockMs = 1000;
+const UINT kKeepInFrontMs = 500;
+const UINT kActivationWaitMs = 3000;
+const int kFoldOffset = 232;
+const int kNeverStop = 6;
+
+// Holding the primary button this long within this many pixels stops auto-play.
+const DWORD kStopGestureMs = 3000;
+const double kStopGestureSlack = 15.0;
+
+// A click that the table has not answered is not pressed again before this.
+const DWORD kRepeatHoldOffMs = 4000;
+
+const UINT kPlayTimeMs[] = {3600000, 7200000, 14400000, 28800000, 57600000, 86400000};
+
+// The stop gesture and the keep-in-front wait, one set for the process.
+POINT s_ptGestureRef = {0, 0};
+DWORD s_dwGestureStart = 0;
+bool s_bGestureStartTaken = false;
+bool s_bActivationWait = false;
+
+bool IsHintValid()
+{
+    return g_ptHint.x >= 0 && g_ptHint.y >= 0;
+}
+
+bool IsThinking()
+{
+    return g_bThinking.load(std::memory_order_acquire);
+}
+
+} // namespace
+
+void CBaseTemplateDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    switch (nIDEvent) {
+    case kTimerTray:
+        KillTimer(kTimerTray);
+        ShowWindow(SW_HIDE);
+        ::Shell_NotifyIconA(NIM_ADD, &g_nidTray);
+        break;
+
+    case kTimerMonitor:
+        KillTimer(kTimerMonitor);
+        if (::FindWindowA("libBRDlg", "Send Bug Report")) {
+            // The user is writing a bug report about what the screen shows now.
+        } else if (m_screen.IsGameFound() || m_screen.LocateGame()) {
+            MonitorStep();
+        } else if (!m_screen.HasWindow()) {
+            SetText(0, "Game Not Found", TRUE);
+        } else if (!m_screen.IsGameFound()) {
+            SetText(0, g_bZoomResetPending ? "searching for game area" : "Searching for game area", TRUE);
+        }
+        SetTimer(kTimerMonitor, kMonitorMs);
+        break;
+
+    case kTimerAutoPlay: {
+        KillTimer(kTimerAutoPlay);
+        if (m_bReady)
+            AutoPlayStep();
+        if (!m_screen.HasWindow() && g_bAutoPlay)
+            OnAutoPlay();
+        if (!s_bGestureStartTaken) {
+            s_dwGestureStart = ::GetTickCount();
+            s_bGestureStartTaken = true;
+        }
+        if (IsMouseButtonDown(false) && g_bAutoPlay) {
+            POINT cur;
+            ::GetCursorPos(&cur);
+            if (Distance(s_ptGestureRef.x, s_ptGestureRef.y, cur.x, cur.y) > kStopGestureSlack) {
+                s_ptGestureRef = cur;
+                s_dwGestureStart = ::GetTickCount();
+            }
+            if (::GetTickCount() - s_dwGestureStart >= kStopGestureMs) {
+                ::GetCursorPos(&cur);
+                if (::WindowFromPoint(cur) != ::GetDlgItem(m_hWnd, kIdAutoPlay))
+                    OnAutoPlay();
+            }
+        } else {
+            s_dwGestureStart = ::GetTickCount();
+        }
+        if (g_bAutoPlay)
+            ArmAutoPlayStep();
+        break;
+    }
+
+    case kTimerPlayTime:
+        KillTimer(kTimerPlayTime);
+        // The game in progress is finished; the settings file keeps the user's choice.
+        g_bAlwaysPlayAgain = false;
+        break;
+
+    case kTimerClock:
+        if (m_bClockEnabled)
+            SetText(1, (COleDateTime::GetCurrentTime() - m_dtAutoPlayStart).Format("%H:%M:%S"), TRUE);
+        break;
+
+    case kTimerClockEnable:
+        KillTimer(kTimerClockEnable);
+        m_bClockEnabled = true;
+        break;
+
+    case kTimerKeepInFront:
+        KillTimer(kTimerKeepInFront);
+        if (m_screen.IsGameForeground() || IsMouseButtonDown(false)) {
+            SetTimer(kTimerKeepInFront, kKeepInFrontMs);
+        } else if (s_bActivationWait) {
+            m_screen.ActivateGameWindow();
+            s_bActivationWait = false;
+            SetTimer(kTimerKeepInFront, kKeepInFrontMs);
+        } else {
+            s_bActivationWait = true;
+            SetTimer(kTimerKeepInFront, kActivationWaitMs);
+        }
+        break;
+
+    case kTimerHintWorker:
+        if (IsThinking())
+            break;
+        KillTimer(kTimerHintWorker);
+        {
+            const ActionList actions = {Engine::kClickHint};
+            StateString state = m_screen.Analyse();
+            if (IsHintValid()) {
+                m_display.SetState(state);
+                m_display.ShowHint(actions);
+            }
+        }
+        break;
+
+    case kTimerPlayWorker:
+        if (IsThinking())
+            break;
+        KillTimer(kTimerPlayWorker);
+        {
+            // The worker's click goes on a fresh reading of the screen.
+            const ActionList actions = {Engine::kClickHint};
+            StateString state = m_screen.Analyse();
+            if (IsHintValid()) {
+                if (g_bAutoPlay)
+                    PlayOnce(actions, state);
+                if (g_bSingleMove)
+                    OnAutoPlay();
+            }
+        }
+        m_bReady = true;
+        if (g_bAutoPlay)
+            ArmAutoPlayStep();
+        break;
+    }
+    Default();
+}
+
+void CBaseTemplateDlg::MonitorStep()
+{
+    if (!g_bAutoPlay) {
+        StateString state = m_screen.Analyse();
+        UpdateGameStats(state);
+        m_display.SetState(state);
+        if (g_bAlwaysHint)
+            m_display.ShowHint(m_engine.Decide(state));
+    }
+    SetText(0, IsThinking() ? "Thinking..." : g_bAutoPlay ? "Playing..." : "Monitoring game...", TRUE);
+}
+
+void CBaseTemplateDlg::AutoPlayStep()
+{
+    StateString state = m_screen.Analyse();
+    UpdateGameStats(state);
+    m_display.SetState(state);
+    if (!g_bAlwaysPlayAgain && IsGameOver(state)) {
+        OnAutoPlay();
+        return;
+    }
+    m_bReady = false;
+    ActionList actions = m_engine.Decide(state);
+    if (IsThinking()) {
+        SetTimer(kTimerPlayWorker, kWorkerPollMs);
+        return;
+    }
+    PlayOnce(actions, state);
+    m_bReady = true;
+    if (g_bSingleMove && !actions.empty())
+        OnAutoPlay();
+}
+
+void CBaseTemplateDlg::PlayOnce(const ActionList& actions, const StateString& state)
+{
+    if (actions.empty() || RepeatsLastClick(actions, state))
+        return;
+    m_screen.PlayActions(actions);
+    m_lastClick.bSet = true;
+    m_lastClick.actions = actions;
+    m_lastClick.ptHint = g_ptHint;
+    m_lastClick.state = state;
+    m_lastClick.dice = g_vecScreenDice;
+    m_lastClick.slots = g_slotsScreen;
+    m_lastClick.dwTick = ::GetTickCount();
+}
+
+bool CBaseTemplateDlg::RepeatsLastClick(const ActionList& actions, const StateString& state) const
+{
+    const PlayedClick& last = m_lastClick;
+    if (!last.bSet || ::GetTickCount() - last.dwTick >= kRepeatHoldOffMs || last.actions != actions)
+        return false;
+    for (int nCode : actions) {
+        if (nCode == Engine::kClickHint && !PointsEqual(last.ptHint.x, last.ptHint.y, g_ptHint.x, g_ptHint.y))
+            return false;
+    }
+    return last.state == state && !DiceListChanged(last.dice, g_vecScreenDice) &&
+           !last.slots.Differs(g_slotsScreen);
+}
+
+void CBaseTemplateDlg::ArmAutoPlayStep()
+{
+    SetTimer(kTimerAutoPlay, GameScreen::GetStepPauseMs());
+}
+
+void CBaseTemplateDlg::StartPlayTimeTimer()
+{
+    if (g_nPlayTime >= 0 && g_nPlayTime < kNeverStop)
+        SetTimer(kTimerPlayTime, kPlayTimeMs[g_nPlayTime]);
+    else if (g_nPlayTime == kNeverStop)
+        KillTimer(kTimerPlayTime);
+}
+
+void CBaseTemplateDlg::OnAutoPlay()
+{
+    if (!g_bAutoPlay && !m_screen.LocateGame())
+        return;
+    g_bAutoPlay = !g_bAutoPlay;
+    if (g_bAutoPlay && !g_bSingleMove) {
+        // Off the button, so that the button under a resting hand does not stop the run.
+        POINT pt;
+        ::GetCursorPos(&pt);
+        ::SetCursorPos(pt.x, pt.y - 25);
+    }
+    if (g_bAutoPlay) {
+        m_lastClick = PlayedClick();
+        SetTimer(kTimerAutoPlay, kFirstAutoPlayMs);
+        StartPlayTimeTimer();
+        m_dtAutoPlayStart = COleDateTime::GetCurrentTime();
+        SetTimer(kTimerClock, kClockMs);
+    } else {
+        g_bSingleMove = false;
+        KillTimer(kTimerAutoPlay);
+        KillTimer(kTimerPlayTime);
+        KillTimer(kTimerClock);
+    }
+    if (g_nPlayTime < kNeverStop && !g_bAlwaysPlayAgain)
+        g_bAlwaysPlayAgain = true;
+    if (g_bAutoPlay) {
+        if (!m_screen.IsGameForeground())
+            m_screen.ActivateGameWindow();
+        SetTimer(kTimerKeepInFront, kKeepInFrontMs);
+    } else {
+        KillTimer(kTimerKeepInFront);
+    }
+    SetAutoPlayState(g_bAutoPlay);
+}
+
+void CBaseTemplateDlg::OnPlayHint()
+{
+    if (!m_screen.IsGameFound() || g_bAutoPlay || !m_bReady)
+        return;
+    g_bSingleMove = true;
+    OnAutoPlay();
+}
+
+void CBaseTemplateDlg::OnShowHint()
+{
+    if (!m_screen.IsGameFound() || g_bAutoPlay || !m_bReady)
+        return;
+    StateString state = m_screen.Analyse();
+    m_display.SetState(state);
+    UpdateGameStats(state);
+    ActionList actions = m_engine.Decide(state);
+    if (IsThinking())
+        SetTimer(kTimerHintWorker, kWorkerPollMs);
+    else
+        m_display.ShowHint(actions);
+}
+
+void CBaseTemplateDlg::OnExpandCollapse()
+{
+    RECT rcDialog;
+    GetWindowRect(&rcDialog);
+    RECT rcButtons[4];
+    for (int i = 0; i < 4; ++i) {
+        ::GetWindowRect(::GetDlgItem(m_hWnd, kButtonIds[i]), &rcButtons[i]);
+        ScreenToClient(&rcButtons[i]);
+    }
+    m_nFoldOffset = kFoldOffset;
+    const int nShift = m_bExpanded ? -kFoldOffset : kFoldOffset;
+    ::ShowWindow(::GetDlgItem(m_hWnd, kIdPanel), m_bExpanded ? SW_HIDE : SW_SHOW);
+    for (int i = 0; i < 4; ++i) {
+        const RECT& rc = rcButtons[i];
+        ::MoveWindow(::GetDlgItem(m_hWnd, kButtonIds[i]), rc.left, rc.top + nShift, rc.right - rc.left,
+                     rc.bottom - rc.top, TRUE);
+    }
+    MoveWindow(rcDialog.left, rcDialog.top, rcDialog.right - rcDialog.left,
+               rcDialog.bottom - rcDialog.top + nShift, TRUE);
+    m_bExpanded = !m_bExpanded;
+    ::EnableWindow(::GetDlgItem(m_hWnd, kIdShowHint), m_bExpanded && !g_bAutoPlay);
+    ::SetWindowTextA(::GetDlgItem(m_hWnd, kIdCollapse), m_bExpanded ? "Collapse" : "Expand");
+    SetCollapseState(m_bExpanded);
+}

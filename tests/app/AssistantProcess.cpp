@@ -1,0 +1,117 @@
+#include "tests/app/AssistantProcess.h"
+
+#include <fstream>
+
+const char* const kAssistantCaption = "Korvo Pellow 2.5 - Zeri version";
+
+namespace {
+
+const int kIdPlayHint = 1005;
+
+std::string OwnFolder()
+{
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string dir(path);
+    return dir.erase(dir.find_last_of("\\/") + 1);
+}
+
+struct DialogSearch
+{
+    DWORD processId;
+    HWND hDialog;
+};
+
+BOOL CALLBACK FindDialogProc(HWND hWnd, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<DialogSearch*>(lParam);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(hWnd, &processId);
+    char caption[64] = "";
+    GetWindowTextA(hWnd, caption, sizeof(caption));
+    if (processId == search->processId && std::string(caption) == kAssistantCaption) {
+        search->hDialog = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace
+
+AssistantProcess::~AssistantProcess()
+{
+    Stop();
+}
+
+bool AssistantProcess::Start(const std::string& settings)
+{
+    char tempDir[MAX_PATH] = "";
+    GetTempPathA(MAX_PATH, tempDir);
+    char folder[MAX_PATH] = "";
+    GetTempFileNameA(tempDir, "qv", 0, folder);
+    DeleteFileA(folder);
+    if (!CreateDirectoryA(folder, nullptr))
+        return false;
+    m_folder = std::string(folder) + "\\";
+    const std::string built = OwnFolder() + ASSISTANT_DIR_RELATIVE;
+    // The program's own files, as the package holds them; the exe does not start without its DLL.
+    for (const char* file : {"Quorvane.exe", "Register.dll"}) {
+        if (GetFileAttributesA((built + file).c_str()) != INVALID_FILE_ATTRIBUTES &&
+            !CopyFileA((built + file).c_str(), (m_folder + file).c_str(), FALSE))
+            return false;
+    }
+    if (!settings.empty())
+        std::ofstream(m_folder + "Quorvane.ini") << settings;
+
+    std::string commandLine = "\"" + m_folder + "Quorvane.exe\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, m_folder.c_str(), &startup,
+                        &m_process))
+        return false;
+    WaitForInputIdle(m_process.hProcess, 10000);
+    for (DWORD dwStart = GetTickCount(); !m_hDialog && GetTickCount() - dwStart < 20000; Sleep(20)) {
+        DialogSearch search = {m_process.dwProcessId, nullptr};
+        EnumWindows(FindDialogProc, reinterpret_cast<LPARAM>(&search));
+        m_hDialog = search.hDialog;
+    }
+    return m_hDialog != nullptr;
+}
+
+bool AssistantProcess::Stop()
+{
+    if (!m_process.hProcess)
+        return false;
+    if (IsWindow(m_hDialog))
+        PostMessageA(m_hDialog, WM_CLOSE, 0, 0);
+    bool bEnded = WaitForSingleObject(m_process.hProcess, 10000) == WAIT_OBJECT_0;
+    if (!bEnded)
+        TerminateProcess(m_process.hProcess, 1);
+    CloseHandle(m_process.hProcess);
+    CloseHandle(m_process.hThread);
+    m_process = {};
+    m_hDialog = nullptr;
+    for (const char* file : {"Quorvane.exe", "Register.dll", "Quorvane.ini", "DebugLog.txt"})
+        DeleteFileA((m_folder + file).c_str());
+    RemoveDirectoryA(m_folder.c_str());
+    return bEnded;
+}
+
+void AssistantProcess::ClickButton(int nID) const
+{
+    SendMessageA(GetDlgItem(m_hDialog, nID), BM_CLICK, 0, 0);
+}
+
+bool AssistantProcess::IsAutoPlayOn() const
+{
+    return !IsWindowEnabled(GetDlgItem(m_hDialog, kIdPlayHint));
+}
+
+bool AssistantProcess::WaitForAutoPlay(bool bOn, DWORD dwTimeoutMs) const
+{
+    for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < dwTimeoutMs; Sleep(20)) {
+        if (IsAutoPlayOn() == bOn)
+            return true;
+    }
+    return IsAutoPlayOn() == bOn;
+}

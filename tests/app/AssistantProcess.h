@@ -1,0 +1,41 @@
+#pragma once
+// Runs Quorvane.exe as its own process for a test, from a folder of its own that holds the
+// program and its settings file, as a user would after unzipping it.
+
+#include <windows.h>
+
+#include <string>
+
+class AssistantProcess
+{
+public:
+    AssistantProcess() = default;
+    ~AssistantProcess();
+    AssistantProcess(const AssistantProcess&) = delete;
+    AssistantProcess& operator=(const AssistantProcess&) = delete;
+
+    // Copies the program into a new folder with the settings file's text ("" for none),
+    // starts it and waits for its main dialog. False when it does not come up.
+    bool Start(const std::string& settings);
+    // Closes the dialog and waits for the process to end; true when it ended by itself.
+    bool Stop();
+
+    HWND Dialog() const { return m_hDialog; }
+    HANDLE Process() const { return m_process.hProcess; }
+    const std::string& Folder() const { return m_folder; }
+
+    // BM_CLICK on a button of the main dialog; handled when this returns.
+    void ClickButton(int nID) const;
+    // Show Hint and Play Hint are disabled exactly while auto-play runs (while expanded).
+    bool IsAutoPlayOn() const;
+    // Waits up to dwTimeoutMs for auto-play to be in the state.
+    bool WaitForAutoPlay(bool bOn, DWORD dwTimeoutMs) const;
+
+private:
+    PROCESS_INFORMATION m_process = {}; // owned handles
+    HWND m_hDialog = nullptr;           // not owned
+    std::string m_folder;
+};
+
+// The main dialog's caption.
+extern const char* const kAssistantCaption;
