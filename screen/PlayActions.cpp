@@ -63,6 +63,14 @@ bool GameScreen::PlayActions(const ActionList& actions)
                 DebugLog("Actions stopped: a hint click without a hint point");
                 break;
             }
+            // The single-player dice, card and roll button show on the dice screen only. On any
+            // other screen the hint comes from dice and cells that an earlier screen showed (a
+            // screen caught before its buttons are painted fires nothing), and would click
+            // beside everything.
+            if (g_bSoloLayout && g_nScreenKind != ScreenSoloDice) {
+                DebugLog("Actions stopped: a hint click on a single-player screen without dice");
+                break;
+            }
             RECT rc = HintClickRect(g_ptHint, GetAnchor());
             if (!ClickInCapturedWindow(m_hWnd, m_rcCapture, rc.left, rc.top, rc.right, rc.bottom,
                                        kPrimaryButton, true, kRestoreDelayMs, kHintPressDelayMs))

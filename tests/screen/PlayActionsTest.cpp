@@ -190,8 +190,10 @@ TEST_F(PlayActionsTest, RegionClicksLandInTheirRegionsAndHintClicksBesideTheHint
                                         << (hint.bSolo ? " single player" : ""));
         g_ptHint = hint.pt;
         g_bSoloLayout = hint.bSolo;
+        g_nScreenKind = hint.bSolo ? ScreenSoloDice : ScreenPartyTable;
         clicks = Play({29}, 200);
         g_bSoloLayout = false;
+        g_nScreenKind = ScreenPartyTable;
         ASSERT_EQ(clicks.size(), 1u);
         RECT rcExpected = {hint.pt.x + 3, hint.pt.y + hint.dy, hint.pt.x + 6, hint.pt.y + hint.dy + 3};
         EXPECT_TRUE(Inside(rcExpected, clicks[0].window))
@@ -300,6 +302,17 @@ TEST_F(PlayActionsTest, ClicksOnlyOnTheGameAsItWasRead)
 
     g_ptHint = POINT{-1, -1};
     EXPECT_EQ(Presses({29, 25}), 0u) << "a hint click without a hint";
+    // What the engine chose from the dice and cells of an earlier single-player screen.
+    const RECT& rc27 = m_screen.GetRegion(27);
+    g_ptHint = POINT{rc27.left, rc27.top};
+    g_bSoloLayout = true;
+    g_nScreenKind = ScreenSoloPlay;
+    EXPECT_EQ(Presses({29, 25}), 0u) << "a hint click on a single-player screen without dice";
+    g_nScreenKind = ScreenSoloDice;
+    EXPECT_EQ(Presses({29}), 2u) << "a hint click on the single-player dice screen";
+    g_bSoloLayout = false;
+    g_nScreenKind = ScreenPartyTable;
+    g_ptHint = POINT{-1, -1};
     EXPECT_EQ(Presses({0, 11, 28, 29}), 0u) << "regions left at the dummy on the window's frame";
 
     RECT rcFrame;
