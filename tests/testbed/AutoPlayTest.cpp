@@ -208,20 +208,74 @@ TEST_P(AutoPlayGame, PlaysAWholeGameByTheRulesAndStartsTheNext)
     });
     EXPECT_TRUE(m_table.WaitFor(game.nextGame, nGameOver, 0)) << m_table.Tail(20);
 
-    // No click of either game is refused. Within the game every click also lands on a target.
-    // Between games one may not: the first reading of a new single-player screen can fire no
-    // detector, and the engine then thinks about the finished game's dice, which the reader
-    // keeps on screens without dice, and clicks beside them on the empty page.
+    // No click of either game is refused, and every click, between the games too, lands on a target.
     std::vector<std::string> all = m_table.Lines();
-    for (size_t i = 0; i < all.size(); ++i) {
-        EXPECT_FALSE(StartsWith(all[i], "ignored")) << "a refused move: " << all[i];
-        if (i < nGameOver && StartsWith(all[i], "click ")) {
-            EXPECT_NE(LogValue(all[i], "target"), "none") << "a click beside every target: " << all[i];
-        }
+    std::string screen;
+    for (const std::string& line : all) {
+        if (StartsWith(line, "screen "))
+            screen = line;
+        EXPECT_FALSE(StartsWith(line, "ignored")) << "a refused move: " << line;
+        if (StartsWith(line, "click "))
+            EXPECT_NE(LogValue(line, "target"), "none")
+                << "a click beside every target: " << line << "\non " << screen;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, AutoPlayGame, ::testing::ValuesIn(kGames),
+                         [](const ::testing::TestParamInfo<GameCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Minimising and restoring the browser again and again while auto-play runs: the page fit
+// never acts on the window while it restores, the window stays on the work area at the page's
+// size, no click goes beside a target, and the game still comes to its end.
+class AutoPlayMinimised : public AutoPlayGame
+{
+};
+
+TEST_P(AutoPlayMinimised, ThirtyMinimiseAndRestoreCyclesDoNotStopTheGame)
+{
+    const int kCycles = 30;
+    const HWND hFrame = m_table.Frame();
+    int nPass = 0, nCycles = 0;
+    bool bMinimised = false;
+    g_bAlwaysPlayAgain = false;
+    const int nGames = m_autoPlay.Run(1, kMaxPasses, [&](const AutoPlayPass&) {
+        if (bMinimised) {
+            ShowWindow(hFrame, SW_RESTORE);
+            SetForegroundWindow(hFrame);
+            bMinimised = false;
+        } else if (++nPass % 3 == 0 && nCycles < kCycles) {
+            ShowWindow(hFrame, SW_MINIMIZE);
+            bMinimised = true;
+            ++nCycles;
+        }
+        return true;
+    });
+    if (bMinimised)
+        ShowWindow(hFrame, SW_RESTORE);
+    EXPECT_EQ(nCycles, kCycles);
+    EXPECT_EQ(nGames, 1) << m_table.Tail(20);
+
+    RECT rcFrame, rcPage;
+    GetWindowRect(hFrame, &rcFrame);
+    GetWindowRect(m_table.Page(), &rcPage);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfo(MonitorFromWindow(hFrame, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT rcInside;
+    IntersectRect(&rcInside, &rcFrame, &monitor.rcWork);
+    EXPECT_TRUE(EqualRect(&rcInside, &rcFrame)) << "the window left the work area";
+    EXPECT_EQ(rcPage.right - rcPage.left, 848);
+    EXPECT_EQ(rcPage.bottom - rcPage.top, 600);
+    for (const std::string& line : m_table.Lines()) {
+        EXPECT_FALSE(StartsWith(line, "ignored")) << "a refused move: " << line;
+        if (StartsWith(line, "click "))
+            EXPECT_NE(LogValue(line, "target"), "none") << "a click beside every target: " << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AutoPlayMinimised, ::testing::Values(kGames[0]),
                          [](const ::testing::TestParamInfo<GameCase>& info) {
                              return std::string(info.param.name);
                          });
