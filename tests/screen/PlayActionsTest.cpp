@@ -317,6 +317,7 @@ TEST_F(PlayActionsTest, ClicksOnlyOnTheGameAsItWasRead)
 
     RECT rcFrame;
     GetWindowRect(m_table.Frame(), &rcFrame);
+    EXPECT_TRUE(EqualRect(&rcFrame, &m_screen.GetCaptureRect())) << "the rectangle the capture shows";
     const RECT& rc25 = m_screen.GetRegion(25);
     {
         PictureWindow cover("QvCover", "Cover",
