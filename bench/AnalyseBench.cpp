@@ -7,10 +7,10 @@
 //
 // Speed: the party table with five dice and the single-player dice screen, each captured
 // from a 1279 x 1023 table and shown 1:1 by a plain window of our own (no browser
-// adjustment takes part); median times of Analyse (capture included) and of the dice
-// readers alone.
+// adjustment takes part); median times of the capture alone, of Analyse (capture included)
+// and of the dice readers alone, and the template search's time per candidate position.
 //
-// Usage: AnalyseBench [screens]   (default 1000)
+// Usage: AnalyseBench [screens]   (default 1000; 0 measures speed only)
 
 #include <windows.h>
 
@@ -28,8 +28,12 @@
 #include "tests/screen/PictureWindow.h"
 #include "tests/screen/TableTruth.h"
 #include "toolkit/Capture.h"
+#include "toolkit/DibImage.h"
 #include "toolkit/Globals.h"
+#include "toolkit/PixelSearch.h"
+#include "toolkit/PixelView.h"
 #include "toolkit/Wait.h"
+#include "toolkit/WindowSearch.h"
 
 namespace {
 
@@ -126,6 +130,22 @@ void MeasureSpeed(const char* pszWhat, HBITMAP hPicture, int nGameMode, bool bSo
         return;
     }
     const size_t nDice = g_vecScreenDice.size();
+    HBITMAP hCapture = nullptr;
+    const double dCapture = MedianMs(kTimedCalls, [&] { RecaptureWindowRect(window.Handle(), hCapture); });
+    DeleteObject(hCapture);
+    // The lobby's template over the whole capture, where it does not show: every candidate
+    // position is tested.
+    const WORD kAbsentTemplate = 994;
+    const DibImage& needle = TemplateImage(kAbsentTemplate);
+    PixelView capture;
+    ViewDibSection(g_hGameCapture, &capture);
+    POINT ptFound;
+    g_nMatchTolerance = 35;
+    const bool bAbsent = !FindImageInView(capture, needle, &ptFound, 0);
+    const double dSearch = MedianMs(kTimedCalls / 4, [&] { FindImageInView(capture, needle, &ptFound, 0); });
+    g_nMatchTolerance = 0;
+    const double dCandidates =
+        double(capture.nWidth - int(needle.GetWidth()) + 1) * (capture.nHeight - int(needle.GetHeight()) + 1);
     const double dAnalyse = MedianMs(kTimedCalls, [&] { state = screen.Analyse(); });
     const double dDice = MedianMs(kTimedCalls, [&] {
         if (bSolo)
@@ -151,19 +171,23 @@ void MeasureSpeed(const char* pszWhat, HBITMAP hPicture, int nGameMode, bool bSo
             (screen.*detect)();
     });
     std::printf("%s (%zu dice, state %s):\n", pszWhat, nDice, state.c_str());
+    std::printf("  capture alone:             median %.2f ms\n", dCapture);
     std::printf("  Analyse, capture included: median %.2f ms\n", dAnalyse);
     std::printf("  dice reading alone:        median %.2f ms\n", dDice);
     std::printf("  score card alone:          median %.2f ms\n", dCard);
     std::printf("  LocateGame alone:          median %.2f ms\n", dLocate);
     std::printf("  fixed detectors alone:     median %.2f ms\n", dDetectors);
     std::printf("  dice-area snapshot alone:  median %.2f ms\n", dSnapshot);
+    std::printf("  template %d x %d %s over the capture, tolerance 35: %.3f ns per candidate position\n",
+                int(needle.GetWidth()), int(needle.GetHeight()), bAbsent ? "absent" : "FOUND",
+                dSearch * 1e6 / dCandidates);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int nScreens = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+    const int nScreens = argc > 1 ? std::max(0, std::atoi(argv[1])) : 1000;
     g_hMainWnd = nullptr;
 
     MeasureSpeed("Party table", CaptureTable("--room regular --seed 5", {"join", "notice-ok", "start-game"}),
@@ -171,6 +195,8 @@ int main(int argc, char** argv)
     MeasureSpeed("Single-player dice screen", CaptureTable("--solo classic --seed 5", {"play", "roll"}), 0,
                  true);
 
+    if (nScreens == 0)
+        return 0;
     int nCompared = 0;
     const int nExact = MeasureAccuracy(nScreens, nCompared);
     std::printf("Accuracy: %d of %d settled screens read exactly (%.2f%%)\n", nExact, nCompared,

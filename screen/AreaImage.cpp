@@ -1,6 +1,7 @@
 #include "screen/AreaImage.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "toolkit/Capture.h"
 #include "toolkit/GdiHandles.h"
@@ -26,11 +27,32 @@ bool AreaImage::Grab(HWND hWnd, const RECT& rcArea)
 {
     m_searchFrom.clear();
     m_rcArea = RECT{0, 0, -1, -1};
-    ScopedBitmap area;
-    if (!GrabArea(hWnd, rcArea.left, rcArea.top, rcArea.right, rcArea.bottom, area.Out(), false) ||
-        !m_image.CreateFromHBITMAP(area) || !ViewImage(m_image, &m_view))
+    if (!CopyFromCapture(hWnd, rcArea)) {
+        ScopedBitmap area;
+        if (!GrabArea(hWnd, rcArea.left, rcArea.top, rcArea.right, rcArea.bottom, area.Out(), false) ||
+            !m_image.CreateFromHBITMAP(area))
+            return false;
+    }
+    if (!ViewImage(m_image, &m_view))
         return false;
     m_rcArea = rcArea;
+    return true;
+}
+
+bool AreaImage::CopyFromCapture(HWND hWnd, const RECT& rcArea)
+{
+    PixelView capture;
+    if (hWnd == GetDesktopWindow() || !ViewDibSection(g_hGameCapture, &capture) ||
+        !capture.Contains(rcArea.left, rcArea.top, rcArea.right, rcArea.bottom))
+        return false;
+    const int w = rcArea.right - rcArea.left + 1, h = rcArea.bottom - rcArea.top + 1;
+    // The image keeps its block while the area keeps its size.
+    if ((int(m_image.GetWidth()) != w || int(m_image.GetHeight()) != h || m_image.GetBpp() != 24 ||
+         m_image.IsIndexed()) &&
+        !m_image.Create(w, h, 24, DIB_TYPE_NONE))
+        return false;
+    for (int y = 0; y < h; y++)
+        std::memcpy(m_image.GetBits(h - 1 - y), capture.Row(rcArea.top + y) + 3 * rcArea.left, 3 * size_t(w));
     return true;
 }
 

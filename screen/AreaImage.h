@@ -19,7 +19,8 @@ public:
     AreaImage(const AreaImage&) = delete;
     AreaImage& operator=(const AreaImage&) = delete;
 
-    // Cuts the area (inclusive) out of g_hGameCapture; false when that fails.
+    // Cuts the area (inclusive) out of g_hGameCapture; false when that fails. An image that
+    // grabs areas of one size again and again keeps its pixel block.
     bool Grab(HWND hWnd, const RECT& rcArea);
 
     // Whether the pixel at (x, y), inside the area, matches the colour.
@@ -38,6 +39,9 @@ public:
     void DrawFrame(const RECT& rc);
 
 private:
+    // The area copied straight from the rows of a capture held as a section; false when the
+    // capture is not one or the area does not lie wholly inside it.
+    bool CopyFromCapture(HWND hWnd, const RECT& rcArea);
     // The view of an inclusive rectangle that lies inside the area.
     PixelView View(int x1, int y1, int x2, int y2) const;
     // The first match within the rectangle (inside the area); game-window centre.
@@ -48,4 +52,3 @@ private:
     RECT m_rcArea = {};
     std::map<WORD, POINT> m_searchFrom; // by template: top-left where its next search starts
 };
-

@@ -1,5 +1,6 @@
 #include "screen/BrowserWindow.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "screen/WindowFinder.h"
@@ -8,6 +9,8 @@ namespace {
 
 const int kPageWidth = 848;
 const int kPageHeight = 600;
+// A page smaller than this is not laid out yet: a restoring window's page is 1 x 1 for a while.
+const int kMinPageSide = 100;
 
 struct ClassName
 {
@@ -41,6 +44,25 @@ int Height(const RECT& rc)
     return rc.bottom - rc.top;
 }
 
+// Sets the window to the size, no larger than the work area of its monitor, and moves it back
+// inside that work area when the size would take it past an edge.
+void SizeWithinWorkArea(HWND hWnd, const RECT& rcWindow, int nWidth, int nHeight)
+{
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    if (!GetMonitorInfo(MonitorFromWindow(hWnd, MONITOR_DEFAULTTONEAREST), &monitor))
+        return;
+    const RECT& rcWork = monitor.rcWork;
+    nWidth = std::min(nWidth, Width(rcWork));
+    nHeight = std::min(nHeight, Height(rcWork));
+    const LONG x = std::max<LONG>(rcWork.left, std::min<LONG>(rcWindow.left, rcWork.right - nWidth));
+    const LONG y = std::max<LONG>(rcWork.top, std::min<LONG>(rcWindow.top, rcWork.bottom - nHeight));
+    UINT nFlags = SWP_NOZORDER | SWP_NOOWNERZORDER;
+    if (x == rcWindow.left && y == rcWindow.top)
+        nFlags |= SWP_NOMOVE;
+    SetWindowPos(hWnd, nullptr, x, y, nWidth, nHeight, nFlags);
+}
+
 } // namespace
 
 bool IsBrowserWindow(HWND hWnd)
@@ -67,7 +89,9 @@ void SendZoomReset()
 
 void FitChromiumPage(HWND hWnd, LONG nWindowTop, POINT ptHomeIcon)
 {
-    if (!IsChromiumWindow(hWnd))
+    // A hidden, minimised or maximised window is the user's; one that is still changing shows
+    // a page that is not laid out yet.
+    if (!IsWindowVisible(hWnd) || IsIconic(hWnd) || IsZoomed(hWnd) || !IsChromiumWindow(hWnd))
         return;
     int nTargetHeight = kPageHeight;
     HWND hPage = FindChildByClass(hWnd, "Chrome_RenderWidgetHostHWND", false);
@@ -75,20 +99,18 @@ void FitChromiumPage(HWND hWnd, LONG nWindowTop, POINT ptHomeIcon)
         // Edge's page holds its own header, so the game's height is counted from the home
         // icon, which sits at a fixed height inside the game.
         hPage = FindChildByClass(hWnd, "Windows.UI.Core.CoreWindow", false);
-        if (!hPage)
-            return;
         RECT rcPage;
-        GetWindowRect(hPage, &rcPage);
+        if (!hPage || !GetWindowRect(hPage, &rcPage))
+            return;
         nTargetHeight = ptHomeIcon.y + nWindowTop - rcPage.top + 520;
     }
     RECT rcPage, rcWindow;
-    GetWindowRect(hPage, &rcPage);
-    GetWindowRect(hWnd, &rcWindow);
+    if (!GetWindowRect(hPage, &rcPage) || !GetWindowRect(hWnd, &rcWindow) || Width(rcPage) < kMinPageSide ||
+        Height(rcPage) < kMinPageSide)
+        return;
     int nFitWidth = Width(rcWindow) - Width(rcPage) + kPageWidth;
-    const UINT kFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER;
     if (Height(rcPage) != nTargetHeight)
-        SetWindowPos(hWnd, nullptr, 0, 0, nFitWidth + 5, Height(rcWindow) - Height(rcPage) + nTargetHeight,
-                     kFlags);
+        SizeWithinWorkArea(hWnd, rcWindow, nFitWidth + 5, Height(rcWindow) - Height(rcPage) + nTargetHeight);
     else if (Width(rcPage) != kPageWidth)
-        SetWindowPos(hWnd, nullptr, 0, 0, nFitWidth, Height(rcWindow), kFlags);
+        SizeWithinWorkArea(hWnd, rcWindow, nFitWidth, Height(rcWindow));
 }

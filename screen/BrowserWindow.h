@@ -10,7 +10,9 @@ bool IsBrowserWindow(HWND hWnd);
 bool IsChromiumWindow(HWND hWnd);
 // Ctrl+0 to the foreground window, one key event per SendInput call.
 void SendZoomReset();
-// Sizes a Chromium frame so that its page is 848 pixels wide and of the game's height; one
-// SetWindowPos at most, and none when the page fits already or cannot be found.
+// Sizes a Chromium frame so that its page is 848 pixels wide and of the game's height, within
+// the work area and moved back inside it where the new size would reach past its edge; one
+// SetWindowPos at most, and none when the page fits already, cannot be found or is not laid
+// out yet, or the window is hidden, minimised or maximised.
 // nWindowTop and ptHomeIcon (game-window coordinates) place the game on an Edge page.
 void FitChromiumPage(HWND hWnd, LONG nWindowTop, POINT ptHomeIcon);

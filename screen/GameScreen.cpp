@@ -82,7 +82,7 @@ bool SameSize(const RECT& a, const RECT& b)
 
 } // namespace
 
-GameScreen::GameScreen() : m_hWnd(nullptr), m_nAnchorX(0), m_nAnchorY(0) {}
+GameScreen::GameScreen() : m_hWnd(nullptr), m_nAnchorX(0), m_nAnchorY(0), m_rcCapture() {}
 
 GameScreen::~GameScreen()
 {
@@ -138,9 +138,17 @@ bool GameScreen::LocateGame()
         return false;
     }
     RECT rc;
-    GetWindowRect(m_hWnd, &rc);
+    // The window may have closed since it was found.
+    if (!GetWindowRect(m_hWnd, &rc)) {
+        s_bFound = false;
+        m_nAnchorX = m_nAnchorY = 0;
+        return false;
+    }
     if (!SameSize(rc, s_rcPrevWindow))
         s_bFound = false;
+    // A window that moved or changed size since the last call may still be restoring or
+    // being dragged: its page is sized once it stands still.
+    const bool bSettled = EqualRect(&rc, &s_rcPrevWindow) != 0;
     s_rcPrevWindow = rc;
     if (m_hWnd != s_hLastWindow) {
         s_bFound = false;
@@ -155,7 +163,7 @@ bool GameScreen::LocateGame()
         g_bZoomResetPending = false;
         if (IsBrowserWindow(m_hWnd))
             SendZoomReset();
-    } else if (s_bHomeIconFound && IsWindow(m_hWnd)) {
+    } else if (s_bHomeIconFound && bSettled && IsWindow(m_hWnd)) {
         FitChromiumPage(m_hWnd, rc.top, s_ptHomeIcon);
     }
 
@@ -168,7 +176,7 @@ bool GameScreen::LocateGame()
     int nWidth = rc.right - rc.left, nHeight = rc.bottom - rc.top;
     RECT rcArea = PhaseArea(s_nPhase, nWidth, nHeight, s_ptFound);
 
-    RecaptureWindowRect(m_hWnd, g_hGameCapture);
+    RecaptureWindowRect(m_hWnd, g_hGameCapture, &m_rcCapture);
     g_nMatchTolerance = 25;
     s_bHomeIconFound = FindResourceInWindowFuzzy(m_hWnd, kHomeIcon, &s_ptHomeIcon, nWidth - 55, 70, nWidth,
                                                  375, false, false, 15);

@@ -25,6 +25,8 @@ public:
     HWND GetWindow() const { return m_hWnd; }
     POINT GetAnchor() const { return POINT{m_nAnchorX, m_nAnchorY}; }
     const RECT& GetRegion(int nRegion) const { return m_rcRegions[nRegion]; }
+    // The game window's outer rectangle when g_hGameCapture was taken; empty when it failed.
+    const RECT& GetCaptureRect() const { return m_rcCapture; }
 
     bool HasWindow() const { return m_hWnd != nullptr; }
     bool IsGameFound() const { return m_hWnd && m_nAnchorX && m_nAnchorY; }
@@ -96,17 +98,19 @@ public:
 
     // Clicks the targets of the codes in order while auto-play is on, the user keeps off
     // the mouse and the game stays in front, pausing GetStepPauseMs between clicks; a code
-    // that names no region clicks nothing. Always true.
+    // that names no region in use clicks nothing. A click that would not land on the game
+    // as it was captured, and a hint click without a hint, end the list. Always true.
     bool PlayActions(const ActionList& actions);
     // The pause between two auto-play clicks, ms: (g_nStepDelay + 100) x g_nPlaySpeed.
     static DWORD GetStepPauseMs();
 
 protected:
-    HWND m_hWnd;            // not owned: the game's browser window, or null
+    HWND m_hWnd; // not owned: the game's browser window, or null
     TextRecog m_textRecog;
-    int m_nAnchorX;         // (0, 0): the anchor is not found
+    int m_nAnchorX; // (0, 0): the anchor is not found
     int m_nAnchorY;
     RECT m_rcRegions[kRegionCount]; // inclusive; undefined before the first InitRegions
+    RECT m_rcCapture;               // screen coordinates
 
 private:
     bool FindAnchor(const RECT& rcArea, int nWindowWidth);

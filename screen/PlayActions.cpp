@@ -4,6 +4,7 @@
 #include "engine/Globals.h"
 #include "screen/Globals.h"
 #include "settings/Globals.h"
+#include "toolkit/DebugLog.h"
 #include "toolkit/Geometry.h"
 #include "toolkit/Input.h"
 #include "toolkit/Wait.h"
@@ -17,6 +18,12 @@ const DWORD kHintPressDelayMs = 20;
 bool IsGameOverCode(int nCode)
 {
     return nCode == 16 || nCode == 27;
+}
+
+// Regions 0 to 11, 28 and 29 stay at the fixed dummy, which lies on the window's frame.
+bool IsRegionInUse(int nCode)
+{
+    return (nCode >= 12 && nCode <= 27) || (nCode >= 30 && nCode < kRegionCount);
 }
 
 // The 4 x 4 pixels beside the point the engine chose that code 29 clicks. In one band of
@@ -54,12 +61,27 @@ bool GameScreen::PlayActions(const ActionList& actions)
         if (!g_bSingleMove && !IsGameForeground())
             break;
         if (nCode == Engine::kClickHint) {
+            if (g_ptHint.x < 0 || g_ptHint.y < 0) {
+                DebugLog("Actions stopped: a hint click without a hint point");
+                break;
+            }
+            // The single-player dice, card and roll button show on the dice screen only. On any
+            // other screen the hint comes from dice and cells that an earlier screen showed (a
+            // screen caught before its buttons are painted fires nothing), and would click
+            // beside everything.
+            if (g_bSoloLayout && g_nScreenKind != ScreenSoloDice) {
+                DebugLog("Actions stopped: a hint click on a single-player screen without dice");
+                break;
+            }
             RECT rc = HintClickRect(g_ptHint, GetAnchor());
-            Click(m_hWnd, rc.left, rc.top, rc.right, rc.bottom, kPrimaryButton, true, kRestoreDelayMs,
-                  kHintPressDelayMs);
-        } else if (nCode >= 0 && nCode < kRegionCount) {
+            if (!ClickInCapturedWindow(m_hWnd, m_rcCapture, rc.left, rc.top, rc.right, rc.bottom,
+                                       kPrimaryButton, true, kRestoreDelayMs, kHintPressDelayMs))
+                break;
+        } else if (IsRegionInUse(nCode)) {
             const RECT& rc = m_rcRegions[nCode];
-            Click(m_hWnd, rc.left, rc.top, rc.right, rc.bottom, kPrimaryButton, true, kRestoreDelayMs, 0);
+            if (!ClickInCapturedWindow(m_hWnd, m_rcCapture, rc.left, rc.top, rc.right, rc.bottom,
+                                       kPrimaryButton, true, kRestoreDelayMs, 0))
+                break;
         }
         if (i + 1 < actions.size())
             WaitPumping(GetStepPauseMs());

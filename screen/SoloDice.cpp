@@ -102,8 +102,11 @@ void ReadDie(const AreaImage& image, const RECT& rcFace, bool bHeld)
 void ReadArea(HWND hWnd, const RECT& rcArea, bool bHeld)
 {
     // The markers are framed in one image; the dice are read from an untouched one that
-    // also holds the margin of the die boxes.
-    AreaImage markerImage, image;
+    // also holds the margin of the die boxes. Each area keeps its two images from frame to
+    // frame, so that reading a frame allocates nothing for them.
+    static AreaImage s_images[2][2];
+    AreaImage& markerImage = s_images[bHeld][0];
+    AreaImage& image = s_images[bHeld][1];
     if (!markerImage.Grab(hWnd, rcArea) ||
         !image.Grab(hWnd, RECT{rcArea.left - kDieMargin, rcArea.top - kDieMargin, rcArea.right + kDieMargin,
                                rcArea.bottom + kDieMargin}))

@@ -17,6 +17,7 @@ BITMAPINFO TrueColorInfo(int nWidth, int nHeight, WORD nBpp);
 SIZE GetBitmapSize(HBITMAP hBitmap);
 void DrawFrame(HDC hDC, int l, int t, int r, int b, HPEN hPen);
 void DrawFrameOnBitmap(HBITMAP hBitmap, int l, int t, int r, int b);
+// A cut or capture of an inverted area, or of one too large for a bitmap, fails with no bitmap.
 bool CaptureWindowArea(HWND hWnd, int x1, int y1, int x2, int y2, HBITMAP* phBitmap, bool bDrawFrame);
 bool CropBitmap(HBITMAP hSource, int x1, int y1, int x2, int y2, HBITMAP* phBitmap);
 // The desktop window captures the live screen; any other window stands for the game
@@ -26,5 +27,7 @@ bool GrabArea(HWND hWnd, int x1, int y1, int x2, int y2, HBITMAP* phBitmap, bool
 bool CopyDcRect(HDC hDC, RECT rc, HBITMAP* phBitmap);
 HBITMAP LoadBitmapPart(int x1, int y1, int x2, int y2, WORD nId);
 // Replaces the capture with the screen under the window's outer rectangle plus one
-// column on the right and one row at the bottom.
-bool RecaptureWindowRect(HWND hWnd, HBITMAP& hCapture);
+// column on the right and one row at the bottom; what lies off the screen stays black. The
+// capture's bitmap is reused while the window keeps its size. prcWindow, when given,
+// receives the outer rectangle the capture shows, or an empty one when the capture failed.
+bool RecaptureWindowRect(HWND hWnd, HBITMAP& hCapture, RECT* prcWindow = nullptr);

@@ -7,15 +7,24 @@
 
 #include <cstdint>
 
-// Moves the point from game-window to screen coordinates.
-void WindowPointToScreen(HWND hWnd, POINT& pt);
+// Moves the point from game-window to screen coordinates; false, with the point unchanged,
+// when the window's position cannot be read.
+bool WindowPointToScreen(HWND hWnd, POINT& pt);
 // The 0..65535 coordinate of an absolute move to a pixel of a screen nScreenPixels wide (or high).
 LONG AbsoluteMouseCoordinate(int32_t nPixel, int nScreenPixels);
 void MoveMouseAbsolute(int32_t x, int32_t y);
 // button: 0 primary, 1 secondary, 2 middle. The point is random in x1..x2 - 1, y1..y2 - 1.
-// False, with nothing sent, when the window no longer exists.
+// False, with nothing pressed, when the window no longer exists, its position cannot be read
+// or the point lies off the screen.
 bool ClickInRect(HWND hWnd, int x1, int y1, int x2, int y2, int nButton, bool bRestoreCursor,
                  bool bDoubleClick, uint32_t nWaitBeforeRestoreMs, uint32_t nWaitBeforePressMs);
+// A single click for a target read from a capture of the window whose outer rectangle was
+// rcCaptured. Right before the press, after the wait, the window must still have that
+// rectangle, not be minimised, and be the window under the point, which must lie inside it
+// and on the screen; otherwise nothing is pressed, the reason goes to the debug log and the
+// result is false.
+bool ClickInCapturedWindow(HWND hWnd, const RECT& rcCaptured, int x1, int y1, int x2, int y2, int nButton,
+                           bool bRestoreCursor, uint32_t nWaitBeforeRestoreMs, uint32_t nWaitBeforePressMs);
 bool Click(HWND hWnd, int x1, int y1, int x2, int y2, int nButton, bool bRestoreCursor,
            uint32_t nWaitBeforeRestoreMs, uint32_t nWaitBeforePressMs);
 // Whether the primary (false) or secondary (true) button is held down now.

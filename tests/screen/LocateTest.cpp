@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "screen/BrowserWindow.h"
 #include "screen/Globals.h"
 #include "settings/Globals.h"
 #include "tests/screen/GameWindowTest.h"
@@ -208,5 +209,64 @@ TEST_F(LocateTest, HeldButtonKeepsTheLastAnswerAndReadsNothing)
     {
         HeldButton held;
         EXPECT_FALSE(m_screen.LocateGame());
+    }
+}
+
+// The page fit on a frame of the Chromium class with a page child of its own: the page asks
+// for 848 x 600, the frame for what lies around the page.
+TEST(PageFit, KeepsTheWindowOnTheWorkAreaAndLeavesAnUnsettledOneAlone)
+{
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    ASSERT_TRUE(GetMonitorInfo(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor));
+    const RECT& rcWork = monitor.rcWork;
+    struct Case
+    {
+        const char* what;
+        RECT rcFrame;
+        RECT rcPage; // client coordinates
+        int nShow;
+        RECT rcExpected; // rcFrame: left alone
+    };
+    const LONG r = rcWork.right, b = rcWork.bottom;
+    const Case kCases[] = {
+        {"a page to fit", {100, 100, 600, 500}, {0, 50, 400, 350}, SW_SHOWNOACTIVATE, {100, 100, 1053, 800}},
+        {"small near the bottom-right corner",
+         {r - 300, b - 200, r, b},
+         {0, 50, 250, 150},
+         SW_SHOWNOACTIVATE,
+         {r - 903, b - 700, r, b}},
+        {"asking for more than the work area",
+         {0, 0, 1000, 900},
+         {0, 0, 100, 100},
+         SW_SHOWNOACTIVATE,
+         rcWork},
+        {"restoring, its page still 1 x 1",
+         {100, 100, 600, 500},
+         {0, 50, 1, 51},
+         SW_SHOWNOACTIVATE,
+         {100, 100, 600, 500}},
+        {"minimised", {100, 100, 600, 500}, {0, 50, 400, 350}, SW_SHOWMINNOACTIVE, {}},
+        {"maximised", {100, 100, 600, 500}, {0, 50, 400, 350}, SW_SHOWMAXIMIZED, {}},
+        {"hidden", {100, 100, 600, 500}, {0, 50, 400, 350}, SW_HIDE, {100, 100, 600, 500}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        PictureWindow frame("Chrome_WidgetWin_1", "Browser", c.rcFrame, WS_OVERLAPPEDWINDOW);
+        // Class names are one whatever their case; the first registration names the class, and
+        // the child finders' test needs it in lower case.
+        frame.AddChild("chrome_renderwidgethosthwnd", c.rcPage);
+        ShowWindow(frame.Handle(), c.nShow);
+        WaitPumping(100);
+        RECT rcBefore;
+        GetWindowRect(frame.Handle(), &rcBefore);
+        FitChromiumPage(frame.Handle(), rcBefore.top, POINT{0, 0});
+        WaitPumping(50);
+        RECT rcAfter, rcExpected = IsRectEmpty(&c.rcExpected) ? rcBefore : c.rcExpected;
+        GetWindowRect(frame.Handle(), &rcAfter);
+        EXPECT_EQ(rcAfter.left, rcExpected.left);
+        EXPECT_EQ(rcAfter.top, rcExpected.top);
+        EXPECT_EQ(rcAfter.right, rcExpected.right);
+        EXPECT_EQ(rcAfter.bottom, rcExpected.bottom);
     }
 }

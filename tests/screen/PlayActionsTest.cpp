@@ -13,6 +13,7 @@
 #include "settings/Globals.h"
 #include "tests/screen/PictureWindow.h"
 #include "tests/testbed/TableProcess.h"
+#include "tests/toolkit/InputLog.h"
 #include "toolkit/Wait.h"
 
 namespace {
@@ -189,8 +190,10 @@ TEST_F(PlayActionsTest, RegionClicksLandInTheirRegionsAndHintClicksBesideTheHint
                                         << (hint.bSolo ? " single player" : ""));
         g_ptHint = hint.pt;
         g_bSoloLayout = hint.bSolo;
+        g_nScreenKind = hint.bSolo ? ScreenSoloDice : ScreenPartyTable;
         clicks = Play({29}, 200);
         g_bSoloLayout = false;
+        g_nScreenKind = ScreenPartyTable;
         ASSERT_EQ(clicks.size(), 1u);
         RECT rcExpected = {hint.pt.x + 3, hint.pt.y + hint.dy, hint.pt.x + 6, hint.pt.y + hint.dy + 3};
         EXPECT_TRUE(Inside(rcExpected, clicks[0].window))
@@ -280,4 +283,61 @@ TEST_F(PlayActionsTest, PausesWithMessagesPumpedBetweenClicksOnly)
     EXPECT_GE(dwElapsed, GameScreen::GetStepPauseMs());
     WaitPumping(300);
     EXPECT_EQ(ClicksSince(m_table, nFrom).size(), 3u);
+}
+
+// A click that would not land on the game as it was read presses nothing anywhere, and the
+// codes after it are dropped. Single moves, so that the foreground test does not stop them first.
+TEST_F(PlayActionsTest, ClicksOnlyOnTheGameAsItWasRead)
+{
+    g_bSingleMove = true;
+    InputLog input;
+    auto Presses = [&](const ActionList& actions) {
+        SettlePointer();
+        input.Clear();
+        m_screen.PlayActions(actions);
+        WaitPumping(200);
+        return input.Presses();
+    };
+    EXPECT_EQ(Presses({25}), 2u) << "down and up on the game as read";
+
+    g_ptHint = POINT{-1, -1};
+    EXPECT_EQ(Presses({29, 25}), 0u) << "a hint click without a hint";
+    // What the engine chose from the dice and cells of an earlier single-player screen.
+    const RECT& rc27 = m_screen.GetRegion(27);
+    g_ptHint = POINT{rc27.left, rc27.top};
+    g_bSoloLayout = true;
+    g_nScreenKind = ScreenSoloPlay;
+    EXPECT_EQ(Presses({29, 25}), 0u) << "a hint click on a single-player screen without dice";
+    g_nScreenKind = ScreenSoloDice;
+    EXPECT_EQ(Presses({29}), 2u) << "a hint click on the single-player dice screen";
+    g_bSoloLayout = false;
+    g_nScreenKind = ScreenPartyTable;
+    g_ptHint = POINT{-1, -1};
+    EXPECT_EQ(Presses({0, 11, 28, 29}), 0u) << "regions left at the dummy on the window's frame";
+
+    RECT rcFrame;
+    GetWindowRect(m_table.Frame(), &rcFrame);
+    EXPECT_TRUE(EqualRect(&rcFrame, &m_screen.GetCaptureRect())) << "the rectangle the capture shows";
+    const RECT& rc25 = m_screen.GetRegion(25);
+    {
+        PictureWindow cover("QvCover", "Cover",
+                            RECT{rcFrame.left + rc25.left - 20, rcFrame.top + rc25.top - 20,
+                                 rcFrame.left + rc25.right + 20, rcFrame.top + rc25.bottom + 20});
+        SetWindowPos(cover.Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        cover.Raise();
+        EXPECT_EQ(Presses({25, 27}), 0u) << "covered by an always-on-top window";
+    }
+    SetWindowPos(m_table.Frame(), nullptr, rcFrame.left + 12, rcFrame.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(Presses({25, 27}), 0u) << "moved since it was read";
+    SetWindowPos(m_table.Frame(), nullptr, 0, 0, rcFrame.right - rcFrame.left + 12,
+                 rcFrame.bottom - rcFrame.top, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(Presses({25, 27}), 0u) << "resized since it was read";
+    SetWindowPos(m_table.Frame(), nullptr, rcFrame.left, rcFrame.top, rcFrame.right - rcFrame.left,
+                 rcFrame.bottom - rcFrame.top, SWP_NOZORDER);
+    SetForegroundWindow(m_table.Frame());
+    WaitPumping(200);
+    EXPECT_EQ(Presses({25}), 2u) << "back where it was read";
+
+    m_table.Stop();
+    EXPECT_EQ(Presses({25, 27}), 0u) << "closed since it was read";
 }

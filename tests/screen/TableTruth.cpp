@@ -123,7 +123,8 @@ std::vector<std::string> Differences(const TableTruth& truth, const StateString&
 
 bool FitTablePage(GameScreen& screen, TableProcess& table)
 {
-    for (int i = 0; i < 10; ++i) {
+    // Each size takes a call that sees the window stand still after the last one.
+    for (int i = 0; i < 16; ++i) {
         screen.LocateGame();
         WaitPumping(100);
         if (table.Last("page size=") == "page size=848,600")

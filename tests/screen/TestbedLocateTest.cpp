@@ -259,6 +259,50 @@ TEST_F(TestbedLocateTest, PageIsSizedToTheGameOnceTheHomeIconShows)
     EXPECT_FALSE(table.WaitFor("page size=", nLines, 300));
 }
 
+// The lobby is read exactly wherever the window stands, as long as the game itself shows: a
+// maximised window whose frame starts beyond the screen's edges, a window touching an edge or
+// with its frame beyond one, and a small window in the corner that the page fit has to bring
+// back onto the screen as it grows.
+TEST_F(TestbedLocateTest, FoundAndReadWhereverTheGameShowsOnTheScreen)
+{
+    const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+    {
+        TableProcess table;
+        ASSERT_TRUE(table.Start("--room regular"));
+        GameScreen screen;
+        ASSERT_TRUE(FitTablePage(screen, table));
+        RECT rc;
+        GetWindowRect(table.Frame(), &rc);
+        const int w = rc.right - rc.left, h = rc.bottom - rc.top;
+        const POINT kPlaces[] = {{sw - w, 40}, {40, sh - h},      {-12, 40},
+                                 {40, -20},    {sw - w + 12, 40}, {40, sh - h + 12}};
+        for (const POINT& at : kPlaces) {
+            SCOPED_TRACE(testing::Message() << "window at " << at.x << "," << at.y);
+            SetWindowPos(table.Frame(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            WaitPumping(200);
+            CheckScreen(screen, table, ParseScreen(table.Last("screen ")));
+        }
+        SCOPED_TRACE("maximised");
+        ShowWindow(table.Frame(), SW_MAXIMIZE);
+        WaitPumping(300);
+        GetWindowRect(table.Frame(), &rc);
+        EXPECT_LT(rc.left, 0);
+        CheckScreen(screen, table, ParseScreen(table.Last("screen ")));
+    }
+    SCOPED_TRACE("small in the bottom-right corner");
+    g_hConfirmedGameWnd = nullptr;
+    TableProcess table;
+    ASSERT_TRUE(table.Start("--room regular --size 700,500 --pos " + std::to_string(sw - 700) + "," +
+                            std::to_string(sh - 500)));
+    GameScreen screen;
+    ASSERT_TRUE(FitTablePage(screen, table));
+    RECT rc;
+    GetWindowRect(table.Frame(), &rc);
+    EXPECT_LE(rc.right, sw);
+    EXPECT_LE(rc.bottom, sh);
+    CheckScreen(screen, table, ParseScreen(table.Last("screen ")));
+}
+
 TEST_F(TestbedLocateTest, ZoomResetOncePerWindowAfterThreeSecondsInFront)
 {
     auto zoomResets = [](const TableProcess& table) {

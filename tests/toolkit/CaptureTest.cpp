@@ -66,9 +66,22 @@ TEST_F(Capture, RecaptureTakesTheOuterRectanglePlusOneColumnAndRow)
                m_offset.y + rcClient.bottom - 1, client.Out());
     EXPECT_TRUE(PixelsAre(client, rcClient.right, rcClient.bottom, Picture));
 
-    // A new capture replaces the old one, which is deleted.
+    // While the window keeps its size the capture's bitmap is reused with the new pixels;
+    // a new size replaces it, and the old one is deleted.
     HBITMAP hOld = g_hGameCapture;
+    SetWindowPos(m_window.Handle(), nullptr, 230, 170, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    m_window.Settle();
+    RECT rcRead = {};
+    ASSERT_TRUE(RecaptureWindowRect(m_window.Handle(), g_hGameCapture, &rcRead));
+    EXPECT_EQ(g_hGameCapture, hOld);
+    EXPECT_EQ(rcRead.left, 230);
+    EXPECT_EQ(rcRead.bottom, 170 + 240);
+    EXPECT_EQ(PixelOf(g_hGameCapture, 320, 100), kBehind);
+    EXPECT_EQ(PixelOf(g_hGameCapture, m_offset.x + 7, m_offset.y + 9), Picture(7, 9));
+    SetWindowPos(m_window.Handle(), nullptr, 0, 0, 300, 240, SWP_NOMOVE | SWP_NOZORDER);
+    m_window.Settle();
     ASSERT_TRUE(RecaptureWindowRect(m_window.Handle(), g_hGameCapture));
+    EXPECT_EQ(GetBitmapSize(g_hGameCapture).cx, 301);
     BITMAP bm;
     EXPECT_EQ(GetObject(hOld, sizeof(bm), &bm), 0);
 
@@ -76,8 +89,9 @@ TEST_F(Capture, RecaptureTakesTheOuterRectanglePlusOneColumnAndRow)
     hOld = g_hGameCapture;
     HWND hGone = m_behind.Handle();
     m_behind.Destroy();
-    EXPECT_FALSE(RecaptureWindowRect(hGone, g_hGameCapture));
+    EXPECT_FALSE(RecaptureWindowRect(hGone, g_hGameCapture, &rcRead));
     EXPECT_EQ(g_hGameCapture, nullptr);
+    EXPECT_TRUE(IsRectEmpty(&rcRead));
     EXPECT_EQ(GetObject(hOld, sizeof(bm), &bm), 0);
 }
 
@@ -158,4 +172,63 @@ TEST_F(Capture, DebugFramesLeaveTheCaptureClean)
         bool bEdge = ((x == 1 || x == 6) && y >= 1 && y <= 5) || ((y == 1 || y == 5) && x >= 1 && x <= 6);
         return bEdge ? RGB(0, 255, 0) : RGB(0, 0, 0);
     }));
+}
+
+TEST_F(Capture, AWindowPartlyOffTheScreenIsReadWhereItShowsAndBlackElsewhere)
+{
+    const int nScreenWidth = GetSystemMetrics(SM_CXSCREEN), nScreenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const POINT kPlaces[] = {
+        {-8, 100},                                 // a maximised window's edge beyond the left of the screen
+        {100, -30},                                // above the top
+        {nScreenWidth - 320, 100},                 // touching the right edge
+        {nScreenWidth - 200, 100},                 // beyond the right edge
+        {100, nScreenHeight - 240},                // touching the bottom edge
+        {nScreenWidth - 150, nScreenHeight - 100}, // beyond the bottom-right corner
+    };
+    for (const POINT& at : kPlaces) {
+        SCOPED_TRACE(testing::Message() << "window at " << at.x << "," << at.y);
+        SetWindowPos(m_window.Handle(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        m_window.Settle();
+        ASSERT_TRUE(RecaptureWindowRect(m_window.Handle(), g_hGameCapture));
+        RECT rc;
+        GetWindowRect(m_window.Handle(), &rc);
+        ASSERT_EQ(rc.left, at.x);
+        RECT rcClient;
+        GetClientRect(m_window.Handle(), &rcClient);
+        ScopedBitmap client;
+        ASSERT_TRUE(CropBitmap(g_hGameCapture, m_offset.x, m_offset.y, m_offset.x + rcClient.right - 1,
+                               m_offset.y + rcClient.bottom - 1, client.Out()));
+        EXPECT_TRUE(PixelsAre(client, rcClient.right, rcClient.bottom, [&](int x, int y) {
+            const int sx = rc.left + m_offset.x + x, sy = rc.top + m_offset.y + y;
+            bool bOnScreen = sx >= 0 && sy >= 0 && sx < nScreenWidth && sy < nScreenHeight;
+            return bOnScreen ? Picture(x, y) : RGB(0, 0, 0);
+        }));
+    }
+}
+
+TEST(CaptureAreas, InvertedOrHugeAreasFailWithNoBitmap)
+{
+    ScopedBitmap source(MakeBitmap24(20, 10, [](int x, int y) { return RGB(x, y, 7); }));
+    struct Area
+    {
+        int x1, y1, x2, y2;
+    };
+    const Area kBad[] = {
+        {5, 5, 4, 8}, {5, 5, 8, 4}, {0, 0, 100000, 5}, {0, 0, 5, 100000}, {-2147483647, 0, 2147483647, 3}};
+    for (const Area& a : kBad) {
+        SCOPED_TRACE(testing::Message() << a.x1 << "," << a.y1 << "," << a.x2 << "," << a.y2);
+        HBITMAP hCut = reinterpret_cast<HBITMAP>(1);
+        EXPECT_FALSE(CropBitmap(source, a.x1, a.y1, a.x2, a.y2, &hCut));
+        EXPECT_EQ(hCut, nullptr);
+    }
+    HBITMAP hCapture = reinterpret_cast<HBITMAP>(1);
+    EXPECT_FALSE(CaptureWindowArea(GetDesktopWindow(), 10, 10, 9, 20, &hCapture, false));
+    EXPECT_EQ(hCapture, nullptr);
+    EXPECT_FALSE(CaptureWindowArea(GetDesktopWindow(), 10, 20, 30, 19, &hCapture, false));
+    EXPECT_EQ(hCapture, nullptr);
+
+    // A one-pixel area is not inverted.
+    ScopedBitmap pixel;
+    EXPECT_TRUE(CropBitmap(source, 3, 4, 3, 4, pixel.Out()));
+    EXPECT_EQ(PixelOf(pixel, 0, 0), RGB(3, 4, 7));
 }

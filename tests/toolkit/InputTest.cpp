@@ -1,76 +1,17 @@
 #include "toolkit/Input.h"
 
+#include "tests/toolkit/InputLog.h"
 #include "tests/toolkit/TestWindow.h"
 #include "toolkit/Wait.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <mutex>
+#include <functional>
 #include <thread>
 #include <vector>
 
 namespace {
-
-// The mouse records that reach the system, as a low-level hook sees them: physical buttons,
-// before any swapping, with the pointer position. The hook runs on a thread that pumps.
-class InputLog
-{
-public:
-    InputLog()
-    {
-        std::atomic<bool> bReady{false};
-        m_thread = std::thread([&] {
-            s_pLog = this;
-            m_nThreadId = GetCurrentThreadId();
-            HHOOK hHook = SetWindowsHookEx(WH_MOUSE_LL, Hook, GetModuleHandle(nullptr), 0);
-            bReady = true;
-            MSG msg;
-            while (GetMessage(&msg, nullptr, 0, 0) > 0)
-                DispatchMessage(&msg);
-            UnhookWindowsHookEx(hHook);
-        });
-        while (!bReady)
-            Sleep(1);
-    }
-    ~InputLog()
-    {
-        PostThreadMessage(m_nThreadId, WM_QUIT, 0, 0);
-        m_thread.join();
-        s_pLog = nullptr;
-    }
-
-    std::vector<MouseMessage> Records()
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        return m_records;
-    }
-    void Clear()
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        m_records.clear();
-    }
-
-private:
-    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
-    {
-        auto* pInfo = reinterpret_cast<MSLLHOOKSTRUCT*>(lParam);
-        if (nCode == HC_ACTION && s_pLog && (pInfo->flags & LLMHF_INJECTED)) {
-            std::lock_guard<std::mutex> guard(s_pLog->m_mutex);
-            s_pLog->m_records.push_back({UINT(wParam), pInfo->pt});
-        }
-        return CallNextHookEx(nullptr, nCode, wParam, lParam);
-    }
-
-    static InputLog* s_pLog;
-    std::mutex m_mutex;
-    std::vector<MouseMessage> m_records;
-    std::thread m_thread;
-    DWORD m_nThreadId = 0;
-};
-
-InputLog* InputLog::s_pLog = nullptr;
 
 // Where the pointer rests between clicks: on the bare desktop, off the test window.
 const POINT kHome = {200, 200};
@@ -279,5 +220,77 @@ TEST_F(Input, ButtonStateFollowsTheSwap)
         input.mi.dwFlags = c.up;
         SendInput(1, &input, sizeof(input));
         WaitPumping(20);
+    }
+}
+
+TEST_F(Input, ACheckedClickPressesOnlyOnTheWindowAsItWasRead)
+{
+    RECT rcRead;
+    GetWindowRect(m_window.Handle(), &rcRead);
+    EXPECT_TRUE(ClickInCapturedWindow(m_window.Handle(), rcRead, 40, 60, 44, 64, 0, true, 20, 20));
+    WaitPumping(30);
+    EXPECT_EQ(m_window.Messages().size(), 2u);
+    EXPECT_EQ(m_log.Presses(), 2u);
+
+    // Points that are not the window's: above it, and off the screen.
+    const RECT kOutside[] = {{40, -60, 44, -56}, {-6000, 40, -5996, 44}};
+    for (const RECT& rc : kOutside) {
+        SettlePointer();
+        EXPECT_FALSE(ClickInCapturedWindow(m_window.Handle(), rcRead, rc.left, rc.top, rc.right, rc.bottom, 0,
+                                           true, 20, 20));
+        WaitPumping(30);
+        EXPECT_EQ(m_log.Presses(), 0u) << rc.left << "," << rc.top;
+    }
+    // Off the screen, even without a rectangle to keep to.
+    EXPECT_FALSE(ClickInRect(m_window.Handle(), -6000, 40, -5996, 44, 0, true, false, 20, 20));
+    WaitPumping(30);
+    EXPECT_EQ(m_log.Presses(), 0u);
+    EXPECT_TRUE(m_window.Messages().empty());
+}
+
+// The game window changes while the pointer waits over it: no press goes anywhere.
+TEST_F(Input, ACheckedClickPressesNothingWhenTheWindowChangesDuringTheWait)
+{
+    TestWindow cover(900, 700, 120, 100, nullptr, WS_POPUP);
+    cover.Settle();
+    struct Change
+    {
+        const char* what;
+        std::function<void(HWND hGame)> apply;
+    };
+    const Change kChanges[] = {
+        {"covered by an always-on-top window",
+         [&](HWND hGame) {
+             RECT rc;
+             GetWindowRect(hGame, &rc);
+             SetWindowPos(cover.Handle(), HWND_TOPMOST, rc.left, rc.top, rc.right - rc.left,
+                          rc.bottom - rc.top, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+         }},
+        {"moved",
+         [](HWND hGame) { SetWindowPos(hGame, nullptr, 520, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+        {"resized",
+         [](HWND hGame) { SetWindowPos(hGame, nullptr, 0, 0, 320, 220, SWP_NOMOVE | SWP_NOZORDER); }},
+        {"minimised", [](HWND hGame) { ShowWindow(hGame, SW_MINIMIZE); }},
+        {"closed", [](HWND hGame) { SendMessage(hGame, WM_CLOSE, 0, 0); }},
+    };
+    for (const Change& change : kChanges) {
+        SCOPED_TRACE(change.what);
+        TestWindow game(300, 300, 300, 220, nullptr, WS_OVERLAPPED | WS_CAPTION);
+        game.Settle();
+        SetWindowPos(cover.Handle(), nullptr, 900, 700, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT rcRead;
+        GetWindowRect(game.Handle(), &rcRead);
+        SettlePointer();
+        cover.ClearMessages();
+        std::thread changer([&] {
+            Sleep(80);
+            change.apply(game.Handle());
+        });
+        EXPECT_FALSE(ClickInCapturedWindow(game.Handle(), rcRead, 100, 100, 104, 104, 0, true, 20, 400));
+        changer.join();
+        WaitPumping(50);
+        EXPECT_EQ(m_log.Presses(), 0u);
+        EXPECT_TRUE(cover.Messages().empty());
+        EXPECT_TRUE(game.Messages().empty());
     }
 }
