@@ -13,7 +13,6 @@
 namespace {
 
 const int kIdAutoPlay = 1003;
-const POINT kRest = {1000, 900};
 const char* const kTablePlace = " --pos 250,20 --size 900,760";
 const char* const kQuickSettings = "[SPEED]\nPlaySpeed:=1\n[AUTO-PLAY]\nAlwaysPlayAgain:=0\n";
 
@@ -69,30 +68,12 @@ void SendButton(DWORD dwFlags)
     SendInput(1, &input, sizeof(input));
 }
 
-// Moves the pointer as a mouse does and waits until it reports the new place for a while:
-// under Wine it may report the old place for some time after a move, or go back to it once.
-void MoveSteadily(POINT pt)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(pt.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(pt.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof(input));
-    for (int nTries = 0, nSteady = 0; nTries < 400 && nSteady < 20; ++nTries) {
-        Sleep(5);
-        POINT now = {};
-        GetCursorPos(&now);
-        nSteady = now.x == pt.x && now.y == pt.y ? nSteady + 1 : 0;
-    }
-}
-
 // Holds the primary button down at the point. A click of the assistant's own may move the
 // pointer between the move and the press: then the press is let go and made again.
 bool PressAt(POINT pt)
 {
     for (int nTry = 0; nTry < 10; ++nTry) {
-        MoveSteadily(pt);
+        MovePointerSteadily(pt);
         SendButton(MOUSEEVENTF_LEFTDOWN);
         Sleep(150);
         POINT now = {};
@@ -119,7 +100,7 @@ protected:
     void StartPlaying(const std::string& arguments)
     {
         ASSERT_TRUE(m_table.Start(arguments + kTablePlace));
-        SetCursorPos(kRest.x, kRest.y);
+        MovePointerSteadily(kRestPoint);
         ASSERT_TRUE(m_assistant.Start(kQuickSettings));
         bool bOn = false;
         for (DWORD dwStart = GetTickCount(); !bOn && GetTickCount() - dwStart < 30000;) {
@@ -139,7 +120,7 @@ protected:
 TEST_F(AssistantAtTable, HoldingThePrimaryButtonStillStopsAutoPlay)
 {
     StartPlaying("--solo classic --seed 31");
-    ASSERT_TRUE(PressAt(kRest));
+    ASSERT_TRUE(PressAt(kRestPoint));
     Sleep(2000);
     const bool bOnWhileHeld = m_assistant.IsAutoPlayOn();
     const bool bStopped = m_assistant.WaitForAutoPlay(false, 6000);
@@ -176,6 +157,54 @@ TEST_F(AssistantAtTable, ClosingTheGameWindowStopsAutoPlayWithNoFurtherClick)
     EXPECT_TRUE(PumpUntil(m_assistant, false, 5000));
     Pump(1000);
     EXPECT_EQ(PressCounter::Count(), 0);
+}
+
+// The browser minimised and restored again and again during auto-play: a minimised window is
+// no game window, so auto-play goes off and the user starts it again; the page fit never acts
+// on the window while it restores, the window stays on the work area at the page's size, and
+// the game comes to its end with every click on a target.
+TEST_F(AssistantAtTable, ThirtyMinimiseAndRestoreCyclesDoNotStopTheGame)
+{
+    const int kCycles = 30;
+    StartPlaying("--room regular --seed 35");
+    const HWND hFrame = m_table.Frame();
+    for (int i = 0; i < kCycles && !m_table.WaitFor("game over", 0, 0); ++i) {
+        ShowWindow(hFrame, SW_MINIMIZE);
+        Sleep(700);
+        ShowWindow(hFrame, SW_RESTORE);
+        SetForegroundWindow(hFrame);
+        Sleep(300);
+        for (DWORD dwStart = GetTickCount(); !m_assistant.IsAutoPlayOn() && GetTickCount() - dwStart < 10000;) {
+            m_assistant.ClickButton(kIdAutoPlay);
+            m_assistant.WaitForAutoPlay(true, 1000);
+        }
+        ASSERT_TRUE(m_assistant.IsAutoPlayOn()) << "cycle " << i << "\n" << m_table.Tail(8);
+        Sleep(500);
+    }
+    ASSERT_TRUE(m_table.WaitFor("game over", 0, 300000)) << m_table.Tail(20);
+
+    RECT rcFrame, rcPage, rcInside;
+    GetWindowRect(hFrame, &rcFrame);
+    GetWindowRect(m_table.Page(), &rcPage);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfo(MonitorFromWindow(hFrame, MONITOR_DEFAULTTONEAREST), &monitor);
+    IntersectRect(&rcInside, &rcFrame, &monitor.rcWork);
+    EXPECT_TRUE(EqualRect(&rcInside, &rcFrame)) << "the window left the work area";
+    EXPECT_EQ(rcPage.right - rcPage.left, 848);
+    EXPECT_EQ(rcPage.bottom - rcPage.top, 600);
+    const TableGameLog log(m_table.Lines());
+    EXPECT_EQ(log.cells.size(), 13u);
+    EXPECT_TRUE(log.refused.empty()) << log.refused.front();
+    const std::vector<std::string> lines = m_table.Lines();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (StartsWith(lines[i], "click ") && LogValue(lines[i], "target") == "none") {
+            std::string context;
+            for (size_t j = i > 12 ? i - 12 : 0; j < i + 3 && j < lines.size(); ++j)
+                context += lines[j] + "\n";
+            ADD_FAILURE() << context;
+        }
+    }
 }
 
 // A page that does not answer for a while (a busy browser): the click waiting in its queue

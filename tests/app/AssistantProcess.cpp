@@ -3,6 +3,7 @@
 #include <fstream>
 
 const char* const kAssistantCaption = "Korvo Pellow 2.5 - Zeri version";
+const POINT kRestPoint = {1000, 900};
 
 namespace {
 
@@ -114,4 +115,20 @@ bool AssistantProcess::WaitForAutoPlay(bool bOn, DWORD dwTimeoutMs) const
             return true;
     }
     return IsAutoPlayOn() == bOn;
+}
+
+void MovePointerSteadily(POINT pt)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(pt.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(pt.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof(input));
+    for (int nTries = 0, nSteady = 0; nTries < 400 && nSteady < 20; ++nTries) {
+        Sleep(5);
+        POINT now = {};
+        GetCursorPos(&now);
+        nSteady = now.x == pt.x && now.y == pt.y ? nSteady + 1 : 0;
+    }
 }

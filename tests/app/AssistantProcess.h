@@ -37,5 +37,13 @@ private:
     std::string m_folder;
 };
 
+// Beside the table, on the bare desktop: under Wine a synthetic click can be pulled back to
+// where the pointer rested when it rested on the window clicked.
+extern const POINT kRestPoint;
+
+// Moves the pointer as a mouse does and waits until it reports the new place for a while:
+// under Wine it may report the old place for some time after a move, or go back to it once.
+void MovePointerSteadily(POINT pt);
+
 // The main dialog's caption.
 extern const char* const kAssistantCaption;

@@ -16,9 +16,6 @@ namespace {
 
 const int kIdAutoPlay = 1003;
 const DWORD kGameTimeoutMs = 300000;
-// Beside the table, on the bare desktop: under Wine a synthetic click can be pulled back to
-// where the pointer rested when it rested on the window clicked.
-const POINT kRest = {1000, 900};
 const char* const kTablePlace = " --pos 250,20 --size 900,760";
 
 struct GameCase
@@ -70,7 +67,7 @@ TEST_P(AssistantGame, PlaysAWholeGameByTheRulesAndStops)
     const GameCase& game = GetParam();
     TableProcess table;
     ASSERT_TRUE(table.Start(std::string(game.arguments) + kTablePlace));
-    SetCursorPos(kRest.x, kRest.y);
+    MovePointerSteadily(kRestPoint);
     AssistantProcess assistant;
     ASSERT_TRUE(assistant.Start(QuickSettings(game.nGameMode)));
     ASSERT_TRUE(SwitchAutoPlayOn(assistant)) << table.Tail(8);

@@ -47,7 +47,7 @@ int main(int argc, char** argv)
         std::printf("the testbed table did not start\n");
         return 1;
     }
-    SetCursorPos(1000, 900);
+    MovePointerSteadily(kRestPoint);
     AssistantProcess assistant;
     if (!assistant.Start("[SPEED]\nPlaySpeed:=1\n[AUTO-PLAY]\nAlwaysPlayAgain:=0\n")) {
         std::printf("Quorvane.exe did not start\n");

@@ -16,6 +16,7 @@
 #include "engine/Globals.h"
 #include "screen/Globals.h"
 #include "settings/Globals.h"
+#include "tests/app/DialogUnderTest.h"
 #include "tests/app/TableGameLog.h"
 #include "tests/screen/TableTruth.h"
 #include "tests/testbed/TableProcess.h"
@@ -23,58 +24,6 @@
 #include "ui/Globals.h"
 
 namespace {
-
-const int kIdAutoPlay = 1003, kIdShowHint = 1004, kIdPlayHint = 1005, kIdCollapse = 1006, kIdPanel = 1009;
-const char* const kTablePlace = " --pos 250,20 --size 900,760";
-
-// The dialog with its insides open to the test; its script runs from its first message.
-class CDialogUnderTest : public CBaseTemplateDlg
-{
-    DECLARE_MESSAGE_MAP()
-public:
-    std::function<void(CDialogUnderTest&)> m_script;
-
-    using CBaseTemplateDlg::m_bClockEnabled;
-    using CBaseTemplateDlg::m_bReady;
-    using CBaseTemplateDlg::m_screen;
-
-protected:
-    BOOL OnInitDialog() override
-    {
-        CBaseTemplateDlg::OnInitDialog();
-        PostMessage(WM_APP);
-        return TRUE;
-    }
-    LRESULT OnRunScript(WPARAM, LPARAM)
-    {
-        m_script(*this);
-        EndDialog(IDCANCEL);
-        return 0;
-    }
-};
-
-// clang-format off
-MESSAGE_MAP(CDialogUnderTest, CBaseTemplateDlg,
-    ON_MESSAGE(WM_APP, OnRunScript));
-// clang-format on
-
-std::string SettingsPath()
-{
-    char path[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string dir(path);
-    return dir.erase(dir.find_last_of("\\/") + 1) + "Quorvane.ini";
-}
-
-// Pumps the dialog's messages until the condition holds; false when it never does.
-bool WaitUntil(const std::function<bool()>& condition, DWORD dwTimeoutMs)
-{
-    for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < dwTimeoutMs; WaitPumping(10)) {
-        if (condition())
-            return true;
-    }
-    return condition();
-}
 
 RECT ClientRectOf(HWND hDialog, int nID)
 {
@@ -84,28 +33,7 @@ RECT ClientRectOf(HWND hDialog, int nID)
     return rc;
 }
 
-class MainDialog : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        DeleteFileA(SettingsPath().c_str());
-        g_nGamesCount = g_nBestScore = g_nTokenTotal = 0;
-        g_bStatsInitialTexts = g_bGameRunning = true;
-        g_bAutoPlay = g_bSingleMove = false;
-        g_hConfirmedGameWnd = nullptr;
-    }
-    void TearDown() override { DeleteFileA(SettingsPath().c_str()); }
-
-    static void WriteSettings(const std::string& text) { std::ofstream(SettingsPath()) << text; }
-
-    static void Run(const std::function<void(CDialogUnderTest&)>& script)
-    {
-        CDialogUnderTest dlg;
-        dlg.m_script = script;
-        ASSERT_EQ(dlg.DoModal(), IDCANCEL);
-    }
-};
+const int kIdAutoPlay = 1003, kIdShowHint = 1004, kIdPlayHint = 1005, kIdCollapse = 1006, kIdPanel = 1009;
 
 TEST_F(MainDialog, StartsWithItsTextsLayoutTrayRecordAndStateString)
 {
@@ -264,41 +192,6 @@ TEST(GameStatistics, CountGameEndTakesWhatTheLayoutAllows)
     EXPECT_EQ(g_nTokenTotal, 2147483647);
     g_bSoloLayout = false;
 }
-
-// The table beside the dialog, played by a plain player through its clicks while the dialog
-// watches.
-class DialogAtTable : public MainDialog
-{
-protected:
-    void Start(const std::string& arguments, int nVariant)
-    {
-        g_nGameMode = nVariant;
-        m_nVariant = nVariant;
-        ASSERT_TRUE(m_table.Start(arguments + kTablePlace));
-        SetForegroundWindow(m_table.Frame());
-    }
-    void TearDown() override
-    {
-        g_nGameMode = 0;
-        MainDialog::TearDown();
-    }
-
-    // Clicks until the table logs the line; false when it never comes.
-    bool PlayUntil(const char* pszLine, int nMaxClicks)
-    {
-        TablePlayer player(m_nVariant);
-        for (int i = 0; i < nMaxClicks && !m_table.WaitFor(pszLine, 0, 0); ++i) {
-            const size_t nLines = m_table.Lines().size();
-            if (player.ClickNext(m_table).empty())
-                WaitPumping(50);
-            SettleTable(m_table, nLines);
-        }
-        return m_table.WaitFor(pszLine, 0, 0);
-    }
-
-    TableProcess m_table;
-    int m_nVariant = 0;
-};
 
 struct StatsCase
 {
