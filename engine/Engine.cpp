@@ -3,7 +3,6 @@
 #include <process.h>
 
 #include "engine/Globals.h"
-#include "screen/Globals.h"
 #include "settings/Globals.h"
 
 namespace {
