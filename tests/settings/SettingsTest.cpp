@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <fstream>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,7 +62,7 @@ TEST_F(SettingsFile, MissingFileGivesTheDefaults)
     EXPECT_TRUE(g_bAlwaysPlayAgain);
     EXPECT_EQ(g_nPlayTime, 6);
     EXPECT_FALSE(g_bRollForYahtzee);
-    EXPECT_EQ(g_nRollNum, 5);
+    EXPECT_EQ(g_nRollNum.load(), 5);
     EXPECT_FALSE(g_bPlaySoundOnStart);
     EXPECT_EQ(g_strSoundFile, "Quorvane.wav");
     EXPECT_EQ(g_nGameMode, 0);
@@ -88,7 +91,7 @@ TEST_F(SettingsFile, ReadsWhatTheOptionsDialogWrites)
     EXPECT_TRUE(g_bAlwaysPlayAgain);
     EXPECT_EQ(g_nPlayTime, 3);
     EXPECT_TRUE(g_bRollForYahtzee);
-    EXPECT_EQ(g_nRollNum, 2);
+    EXPECT_EQ(g_nRollNum.load(), 2);
     EXPECT_TRUE(g_bPlaySoundOnStart);
     EXPECT_EQ(g_strSoundFile, "D:\\Media\\ding.wav");
     EXPECT_EQ(g_nGameMode, 1);
@@ -111,7 +114,7 @@ TEST_F(SettingsFile, OnlyTheSpeedIsRepaired)
     Write("GAME", "mode", "8");
     LoadSettings();
     EXPECT_EQ(g_nPlayTime, 99);
-    EXPECT_EQ(g_nRollNum, 17);
+    EXPECT_EQ(g_nRollNum.load(), 17);
     EXPECT_EQ(g_nGameMode, 8);
 }
 
@@ -140,6 +143,21 @@ TEST_F(SettingsFile, KeysKeepTheirColonButNotTheirCase)
     EXPECT_EQ(g_nPlaySpeed, 2);
     EXPECT_TRUE(g_bAlwaysHint);
     EXPECT_FALSE(g_bAlwaysOnTop);
+}
+
+// The reader takes 32,766 characters; a longer value is written cut to what reads back.
+TEST_F(SettingsFile, OverlongValueIsCutToWhatTheReaderReadsBack)
+{
+    const std::string value(50000, 'a');
+    EXPECT_TRUE(m_config.WriteString("SOUND", "SoundFile:", value.c_str()));
+    EXPECT_EQ(m_config.ReadString("SOUND", "SoundFile:", "").str(), value.substr(0, 32766));
+    ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, m_config.m_szPath); // flush the cache
+    std::ifstream file(m_config.m_szPath);
+    std::string line;
+    while (std::getline(file, line) && line.compare(0, 10, "SoundFile:") != 0) {
+    }
+    EXPECT_EQ(line.find_last_not_of("\r") + 1, sizeof("SoundFile:=") - 1 + 32766)
+        << "the file holds no more than reads back";
 }
 
 TEST(MakeFullPath, JoinsNamesWithoutDriveToTheDirectory)
