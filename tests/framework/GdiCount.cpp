@@ -14,23 +14,36 @@ struct Handle
     unsigned long long nSerial;
 };
 
-std::mutex s_mutex;
-std::map<const void*, Handle> s_live; // every handle made and not freed, by value
-unsigned long long s_nSerial = 0;     // handles made so far
+// The handles made and not yet freed. Never destroyed: objects of the program that are freed
+// while the process ends still come through here.
+struct Counter
+{
+    std::mutex mutex;
+    std::map<const void*, Handle> live; // by handle value
+    unsigned long long nSerial = 0;     // handles made so far
+};
+
+Counter& TheCounter()
+{
+    static Counter* s_pCounter = new Counter;
+    return *s_pCounter;
+}
 
 template <class H> H Made(H h, const char* pszMaker)
 {
     if (h) {
-        std::lock_guard<std::mutex> lock(s_mutex);
-        s_live[h] = {pszMaker, ++s_nSerial};
+        Counter& counter = TheCounter();
+        std::lock_guard<std::mutex> lock(counter.mutex);
+        counter.live[h] = {pszMaker, ++counter.nSerial};
     }
     return h;
 }
 
 void Freed(const void* h)
 {
-    std::lock_guard<std::mutex> lock(s_mutex);
-    s_live.erase(h);
+    Counter& counter = TheCounter();
+    std::lock_guard<std::mutex> lock(counter.mutex);
+    counter.live.erase(h);
 }
 
 // One counted maker: the original import, and a stand-in with the same signature that
@@ -201,23 +214,26 @@ const bool s_bRouted = (RouteImports(), true);
 
 GdiLeakCheck::GdiLeakCheck()
 {
-    std::lock_guard<std::mutex> lock(s_mutex);
-    m_nLiveAtStart = static_cast<int>(s_live.size());
-    m_nSerialAtStart = s_nSerial;
+    Counter& counter = TheCounter();
+    std::lock_guard<std::mutex> lock(counter.mutex);
+    m_nLiveAtStart = static_cast<int>(counter.live.size());
+    m_nSerialAtStart = counter.nSerial;
 }
 
 int GdiLeakCheck::Leaked() const
 {
-    std::lock_guard<std::mutex> lock(s_mutex);
-    return static_cast<int>(s_live.size()) - m_nLiveAtStart;
+    Counter& counter = TheCounter();
+    std::lock_guard<std::mutex> lock(counter.mutex);
+    return static_cast<int>(counter.live.size()) - m_nLiveAtStart;
 }
 
 std::string GdiLeakCheck::Made() const
 {
     std::map<std::string, int> counts;
     {
-        std::lock_guard<std::mutex> lock(s_mutex);
-        for (const auto& live : s_live) {
+        Counter& counter = TheCounter();
+        std::lock_guard<std::mutex> lock(counter.mutex);
+        for (const auto& live : counter.live) {
             if (live.second.nSerial > m_nSerialAtStart)
                 ++counts[live.second.pszMaker];
         }
