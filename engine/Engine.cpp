@@ -323,7 +323,9 @@ void Engine::ChooseSetOrCell(bool bRollsRemain, POINT& result)
 ActionList Engine::Decide(StateString state)
 {
     if (!g_bThinking.load(std::memory_order_acquire)) {
-        g_strEngineState = state;
+        // Missing positions read as '.'; filled up, even an empty string differs from an emptied
+        // previous state, which must force the decision.
+        g_strEngineState = state + CString('.', kStateLength - state.GetLength());
         g_vecEngineDice = g_vecScreenDice;
         g_slotsEngine = g_slotsScreen;
     }
