@@ -4,7 +4,9 @@
 
 #include "screen/Globals.h"
 #include "tests/screen/PaintedCapture.h"
+#include "toolkit/DibImage.h"
 #include "toolkit/Globals.h"
+#include "toolkit/WindowSearch.h"
 
 namespace {
 
@@ -238,4 +240,32 @@ TEST(GameScreenLifetime, TheLastCaptureGoesWithTheScreenAndIsNotFreedTwice)
     EXPECT_EQ(GetObjectType(hCapture), 0u);
     // A later screen starts without a stale handle to delete.
     EXPECT_EQ(g_hGameCapture, nullptr);
+}
+
+// The OK dialog's label is found with its edge on any edge of the area, not one pixel beyond.
+TEST_F(DetectorTest, OkDialogAreaEndsAtItsEdges)
+{
+    const DibImage& label = TemplateImage(170);
+    const int w = static_cast<int>(label.GetWidth()), h = static_cast<int>(label.GetHeight());
+    const int ax = kAnchor.x, ay = kAnchor.y;
+    struct Case
+    {
+        const char* pszEdge;
+        POINT topLeft; // of the label placed on the edge
+        POINT beyond;  // the step that takes it one pixel past the edge
+    };
+    const Case kCases[] = {
+        {"left", {ax + 143, ay - 200}, {-1, 0}},
+        {"top", {ax + 200, ay - 224}, {0, -1}},
+        {"right", {ax + 341 - (w - 1), ay - 200}, {1, 0}},
+        {"bottom", {ax + 200, ay - 100 - (h - 1)}, {0, 1}},
+    };
+    for (const Case& c : kCases) {
+        for (int nStep : {0, 1}) {
+            MakeBlankCapture(1000, 900, kFelt);
+            PaintTemplate(170, c.topLeft.x + nStep * c.beyond.x, c.topLeft.y + nStep * c.beyond.y);
+            PlacedScreen screen(m_hWnd, ax, ay);
+            EXPECT_EQ(screen.DetectOkDialog(), nStep ? '.' : 'X') << c.pszEdge << (nStep ? ", beyond" : "");
+        }
+    }
 }
