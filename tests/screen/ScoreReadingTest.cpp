@@ -162,6 +162,20 @@ TEST(ScoreReading, AnAnchorAwayFromTheResultReadsNothing)
     EXPECT_EQ(away.ReadScore(), 0);
 }
 
+// The party result area ends at its last row: the text as low as it still reads whole, and one
+// row lower, where its first digit is cut.
+TEST(ScoreReading, PartyResultAreaEndsAtItsLastRow)
+{
+    ResultLayout low = kParty;
+    low.rcPanel.bottom += 12; // the panel reaches below the area
+    for (int nLower : {10, 11}) {
+        low.ptText.y = kParty.ptText.y + nLower;
+        ResultPainter painter(low);
+        painter.Paint("187 tokens");
+        EXPECT_EQ(painter.Read() == 187, nLower == 10) << nLower << " rows lower";
+    }
+}
+
 TEST(ScoreReading, WithoutACaptureReadsZero)
 {
     DeleteObject(TakeCapture());
