@@ -57,7 +57,6 @@ void Freed(const void* h)
 
 COUNTED_MAKER(CreateCompatibleDC)
 COUNTED_MAKER(CreateDCA)
-COUNTED_MAKER(CreateICA)
 COUNTED_MAKER(GetDC)
 COUNTED_MAKER(GetWindowDC)
 COUNTED_MAKER(GetDCEx)
@@ -69,19 +68,13 @@ COUNTED_MAKER(CreateDIBitmap)
 COUNTED_MAKER(LoadBitmapA)
 COUNTED_MAKER(CreateSolidBrush)
 COUNTED_MAKER(CreateBrushIndirect)
-COUNTED_MAKER(CreateHatchBrush)
 COUNTED_MAKER(CreatePatternBrush)
 COUNTED_MAKER(CreatePen)
 COUNTED_MAKER(CreatePenIndirect)
-COUNTED_MAKER(ExtCreatePen)
 COUNTED_MAKER(CreateFontA)
 COUNTED_MAKER(CreateFontIndirectA)
 COUNTED_MAKER(CreateRectRgn)
 COUNTED_MAKER(CreateRectRgnIndirect)
-COUNTED_MAKER(CreateEllipticRgn)
-COUNTED_MAKER(CreateRoundRectRgn)
-COUNTED_MAKER(CreatePalette)
-COUNTED_MAKER(CreateHalftonePalette)
 
 // Images count only as bitmaps the caller owns; shared images belong to the system.
 decltype(&::LoadImageA) s_pfnLoadImageA = nullptr;
@@ -100,31 +93,30 @@ HANDLE WINAPI CountCopyImage(HANDLE hImage, UINT nType, int cx, int cy, UINT nFl
     return nType == IMAGE_BITMAP ? Made(h, "CopyImage") : h;
 }
 
+// Notes the handle as freed when the original reports success.
+template <class R> R FreedWhen(R nResult, const void* h)
+{
+    if (nResult)
+        Freed(h);
+    return nResult;
+}
+
 decltype(&::DeleteObject) s_pfnDeleteObject = nullptr;
 BOOL WINAPI CountDeleteObject(HGDIOBJ h)
 {
-    const BOOL bDeleted = s_pfnDeleteObject(h);
-    if (bDeleted)
-        Freed(h);
-    return bDeleted;
+    return FreedWhen(s_pfnDeleteObject(h), h);
 }
 
 decltype(&::DeleteDC) s_pfnDeleteDC = nullptr;
 BOOL WINAPI CountDeleteDC(HDC h)
 {
-    const BOOL bDeleted = s_pfnDeleteDC(h);
-    if (bDeleted)
-        Freed(h);
-    return bDeleted;
+    return FreedWhen(s_pfnDeleteDC(h), h);
 }
 
 decltype(&::ReleaseDC) s_pfnReleaseDC = nullptr;
 int WINAPI CountReleaseDC(HWND hWnd, HDC h)
 {
-    const int nReleased = s_pfnReleaseDC(hWnd, h);
-    if (nReleased)
-        Freed(h);
-    return nReleased;
+    return FreedWhen(s_pfnReleaseDC(hWnd, h), h);
 }
 
 struct Import
@@ -144,40 +136,31 @@ template <class F> Import Route(const char* pszName, F* ppOriginal, F pCounted)
 // Points this executable's import slots of the counted functions at their stand-ins.
 void RouteImports()
 {
-    const Import imports[] = {
-        ROUTE(CreateCompatibleDC),
-        ROUTE(CreateDCA),
-        ROUTE(CreateICA),
-        ROUTE(GetDC),
-        ROUTE(GetWindowDC),
-        ROUTE(GetDCEx),
-        ROUTE(CreateCompatibleBitmap),
-        ROUTE(CreateBitmap),
-        ROUTE(CreateBitmapIndirect),
-        ROUTE(CreateDIBSection),
-        ROUTE(CreateDIBitmap),
-        ROUTE(LoadBitmapA),
-        ROUTE(CreateSolidBrush),
-        ROUTE(CreateBrushIndirect),
-        ROUTE(CreateHatchBrush),
-        ROUTE(CreatePatternBrush),
-        ROUTE(CreatePen),
-        ROUTE(CreatePenIndirect),
-        ROUTE(ExtCreatePen),
-        ROUTE(CreateFontA),
-        ROUTE(CreateFontIndirectA),
-        ROUTE(CreateRectRgn),
-        ROUTE(CreateRectRgnIndirect),
-        ROUTE(CreateEllipticRgn),
-        ROUTE(CreateRoundRectRgn),
-        ROUTE(CreatePalette),
-        ROUTE(CreateHalftonePalette),
-        ROUTE(LoadImageA),
-        ROUTE(CopyImage),
-        ROUTE(DeleteObject),
-        ROUTE(DeleteDC),
-        ROUTE(ReleaseDC),
-    };
+    const Import imports[] = {ROUTE(CreateCompatibleDC),
+                              ROUTE(CreateDCA),
+                              ROUTE(GetDC),
+                              ROUTE(GetWindowDC),
+                              ROUTE(GetDCEx),
+                              ROUTE(CreateCompatibleBitmap),
+                              ROUTE(CreateBitmap),
+                              ROUTE(CreateBitmapIndirect),
+                              ROUTE(CreateDIBSection),
+                              ROUTE(CreateDIBitmap),
+                              ROUTE(LoadBitmapA),
+                              ROUTE(LoadImageA),
+                              ROUTE(CopyImage),
+                              ROUTE(CreateSolidBrush),
+                              ROUTE(CreateBrushIndirect),
+                              ROUTE(CreatePatternBrush),
+                              ROUTE(CreatePen),
+                              ROUTE(CreatePenIndirect),
+                              ROUTE(CreateFontA),
+                              ROUTE(CreateFontIndirectA),
+                              ROUTE(CreateRectRgn),
+                              ROUTE(CreateRectRgnIndirect),
+                              ROUTE(DeleteObject),
+                              ROUTE(DeleteDC),
+                              ROUTE(ReleaseDC)};
     auto* pBase = reinterpret_cast<BYTE*>(::GetModuleHandleA(nullptr));
     const auto* pNt = reinterpret_cast<const IMAGE_NT_HEADERS*>(
         pBase + reinterpret_cast<const IMAGE_DOS_HEADER*>(pBase)->e_lfanew);
