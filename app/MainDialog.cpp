@@ -20,7 +20,6 @@ const WORD kIdAppIcon = 128;
 const WORD kIdIconPlaySound = 133;
 const WORD kIdIconBrowse = 134;
 const UINT kTrayCallback = WM_USER + 25;
-const int kStateLength = 38;
 
 // The template's 4 x 8 dialog units in pixels, at the base units of its font on a 96 dpi
 // screen; the skin is drawn for exactly these.

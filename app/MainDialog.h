@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "framework/DateTime.h"
 #include "screen/GameScreen.h"
-#include "screen/Yslots.h"
+#include "engine/Yslots.h"
 #include "ui/PellowDisplay.h"
 #include "ui/SkinDialog.h"
 

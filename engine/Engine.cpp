@@ -3,7 +3,6 @@
 #include <process.h>
 
 #include "engine/Globals.h"
-#include "screen/Globals.h"
 #include "settings/Globals.h"
 
 namespace {
@@ -209,8 +208,10 @@ void Engine::ChooseClick(POINT& result) const
     const bool bRollsRemain = !IsSet(state, kNoRollLeft);
     const bool bFirstRoll = IsSet(state, kRollMark1);
     // The options dialog may change these meanwhile: read each once.
-    const bool bRollForYahtzee = g_bRollForYahtzee;
-    const int nTargetFace = g_nRollNum + 1;
+    const bool bRollForYahtzee = g_bRollForYahtzee.load();
+    const int nRollNum = g_nRollNum.load();
+    // A face outside 1..6, from a hand-edited settings file, matches no die.
+    const int nTargetFace = nRollNum >= 0 && nRollNum < 6 ? nRollNum + 1 : -1;
 
     // On the variant card a turn without a roll mark has not been rolled yet.
     if (IsSet(state, kVariantCard) && bRollsRemain && !bFirstRoll && !IsSet(state, kRollMark2))
@@ -322,7 +323,9 @@ void Engine::ChooseSetOrCell(bool bRollsRemain, POINT& result)
 ActionList Engine::Decide(StateString state)
 {
     if (!g_bThinking.load(std::memory_order_acquire)) {
-        g_strEngineState = state;
+        // Missing positions read as '.'; filled up, even an empty string differs from an emptied
+        // previous state, which must force the decision.
+        g_strEngineState = state + CString('.', kStateLength - state.GetLength());
         g_vecEngineDice = g_vecScreenDice;
         g_slotsEngine = g_slotsScreen;
     }

@@ -11,6 +11,7 @@
 
 // 38 characters, 'X' where the detector of that screen region fired, '.' elsewhere.
 using StateString = CString;
+constexpr int kStateLength = 38;
 
 // Codes 12..26: click inside screen region k; 29: click next to g_ptHint; empty: nothing to do.
 using ActionList = std::vector<int>;

@@ -13,3 +13,8 @@ std::vector<Dice> g_vecPrevDice;
 Yslots g_slotsPrev;
 
 DWORD g_dwDiceChangeTick = 0;
+
+std::vector<Dice> g_vecScreenDice;
+Yslots g_slotsScreen;
+bool g_bSoloLayout = false;
+POINT g_ptRoll = {0, 0};

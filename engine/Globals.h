@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/Dice.h"
+#include "engine/Yslots.h"
 #include "framework/CString.h"
-#include "screen/Yslots.h"
 
 extern std::atomic<bool> g_bThinking; // a worker runs; load with acquire before reading g_ptHint
 extern POINT g_ptHint;                // the chosen click, game-window coordinates; (-1,-1) = none
@@ -27,3 +27,9 @@ extern std::vector<Dice> g_vecPrevDice;
 extern Yslots g_slotsPrev;
 
 extern DWORD g_dwDiceChangeTick; // GetTickCount of the last change of the dice list
+
+// What the screen reader's last analysis read, written by the reader and copied by Decide.
+extern std::vector<Dice> g_vecScreenDice; // dice read by the last analysis
+extern Yslots g_slotsScreen;              // open score cells read by the last analysis
+extern bool g_bSoloLayout;                // the single-player layout was recognised
+extern POINT g_ptRoll;                    // the roll button, game-window coordinates

@@ -10,7 +10,8 @@ CWinApp* s_pApp = nullptr; // the one application object; not owned
 
 // clang-format off
 MESSAGE_MAP(CWinApp, CCmdTarget,
-    ON_COMMAND(ID_APP_EXIT, OnAppExit));
+    ON_COMMAND(ID_APP_EXIT, OnAppExit),
+    ON_COMMAND(ID_HELP, OnHelp));
 // clang-format on
 
 CWinApp::CWinApp()

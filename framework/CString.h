@@ -4,6 +4,15 @@
 #include <cstdarg>
 #include <string>
 
+// Lets the compiler check Format's arguments against its format string.
+#if defined(__MINGW_PRINTF_FORMAT)
+#define CSTRING_PRINTF(fmt, args) __attribute__((format(__MINGW_PRINTF_FORMAT, fmt, args)))
+#elif defined(__GNUC__)
+#define CSTRING_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
+#else
+#define CSTRING_PRINTF(fmt, args)
+#endif
+
 class CString {
 public:
     CString() = default;
@@ -54,7 +63,7 @@ public:
     CString& TrimRight();
     CString& Trim() { return TrimRight().TrimLeft(); }
 
-    void Format(const char* pszFormat, ...);
+    void Format(const char* pszFormat, ...) CSTRING_PRINTF(2, 3);
     void FormatV(const char* pszFormat, va_list args);
 
     // Writable buffer of at least nMinLength characters; ReleaseBuffer fixes the

@@ -4,11 +4,8 @@
 
 #include <windows.h>
 
-#include <vector>
-
-#include "engine/Dice.h"
+#include "engine/Globals.h"
 #include "screen/ScreenLayout.h"
-#include "screen/Yslots.h"
 #include "ui/TransBmp.h"
 
 // The screen kinds that GameScreen::LocateGame recognises, the values of g_nScreenKind.
@@ -26,14 +23,10 @@ enum ScreenKind
     ScreenBackButton = 11,   // a page with the teal back button
 };
 
-extern std::vector<Dice> g_vecScreenDice; // dice read by the last analysis
-extern Yslots g_slotsScreen;              // open score cells read by the last analysis
 extern int g_nScreenKind;                 // ScreenKind of the last GameScreen::LocateGame
-extern bool g_bSoloLayout;                // the single-player layout was recognised
 extern int g_nStepDelay;                  // ms, base of the auto-play timing
 extern bool g_bZoomResetPending;          // a newly found game window waits for its Ctrl+0
 extern bool g_bAnchorLeftThird;           // the party anchor lies in the left third of the window
-extern POINT g_ptRoll;                    // the roll button, game-window coordinates
 extern HWND g_hConfirmedGameWnd;          // not owned: game window proven to own the anchor pixel
 
 // Pictures for the display panel, from the analyses' captures: the dice and score-card area

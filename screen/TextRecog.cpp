@@ -315,25 +315,24 @@ CString TextRecog::LearningPrefix(const char* pszModulePath)
 
 void TextRecog::SaveNewGlyph(HBITMAP hGlyph, COLORREF crPaper, CString strPrefix)
 {
-    ++s_nSavedGlyphs;
-    CString strPath;
-    strPath.Format("%s%d.bmp", strPrefix.c_str(), s_nSavedGlyphs);
-    uint32_t nHash = 0;
-    HashBitmapPixels(hGlyph, &nHash);
-    if (std::find(s_vecSeenHashes.begin(), s_vecSeenHashes.end(), nHash) != s_vecSeenHashes.end()) {
-        --s_nSavedGlyphs;
-        return;
-    }
-    s_vecSeenHashes.push_back(nHash);
-    // A missing learning folder loses the file only; the record still reaches the log.
-    SaveBitmapAsBmp(hGlyph, strPath);
-
+    // A glyph that cannot be read gives neither a file nor a number.
     DibImage image;
     if (!image.CreateFromHBITMAP(hGlyph))
         return;
     std::vector<int> code = RunLengthCode(image, crPaper);
     if (code.empty())
         return;
+    uint32_t nHash = 0;
+    HashBitmapPixels(hGlyph, &nHash);
+    if (std::find(s_vecSeenHashes.begin(), s_vecSeenHashes.end(), nHash) != s_vecSeenHashes.end())
+        return;
+    s_vecSeenHashes.push_back(nHash);
+    ++s_nSavedGlyphs;
+    CString strPath;
+    strPath.Format("%s%d.bmp", strPrefix.c_str(), s_nSavedGlyphs);
+    // A missing learning folder loses the file only; the record still reaches the log.
+    SaveBitmapAsBmp(hGlyph, strPath);
+
     // ",runs,0,runs,0,...,0,-1": the glyph's code ready to paste into the table.
     CString strRecord(",");
     for (int nValue : code) {

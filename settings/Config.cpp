@@ -6,6 +6,11 @@
 
 #include "settings/Settings.h"
 
+namespace {
+// The reader's buffer, terminator included: a longer value could not be read back.
+const DWORD kValueBufferSize = 32767;
+} // namespace
+
 CConfig::CConfig()
 {
     CString strDir = GetExeDirectory();
@@ -26,15 +31,20 @@ CString CConfig::ReadString(const char* pszSection, const char* pszKey, const ch
 {
     if (!m_szPath[0])
         return CString(pszDefault);
-    const DWORD kSize = 32767;
-    std::vector<char> text(kSize);
-    ::GetPrivateProfileStringA(pszSection, pszKey, pszDefault, text.data(), kSize, m_szPath);
+    std::vector<char> text(kValueBufferSize);
+    ::GetPrivateProfileStringA(pszSection, pszKey, pszDefault, text.data(), kValueBufferSize, m_szPath);
     return CString(text.data());
 }
 
 BOOL CConfig::WriteString(const char* pszSection, const char* pszKey, const char* pszValue) const
 {
-    return m_szPath[0] && ::WritePrivateProfileStringA(pszSection, pszKey, pszValue, m_szPath);
+    if (!m_szPath[0])
+        return FALSE;
+    if (pszValue && strlen(pszValue) >= kValueBufferSize) {
+        const CString strCut(pszValue, kValueBufferSize - 1);
+        return ::WritePrivateProfileStringA(pszSection, pszKey, strCut, m_szPath);
+    }
+    return ::WritePrivateProfileStringA(pszSection, pszKey, pszValue, m_szPath);
 }
 
 BOOL CConfig::WriteInt(const char* pszSection, const char* pszKey, int nValue) const

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <atomic>
+
 #include "framework/CString.h"
 
 // Options (settings file).
@@ -13,8 +15,9 @@ extern bool g_bAlwaysOnTop;       // the main dialog is topmost
 extern bool g_bMinimizeToTray;    // minimising hides the dialog behind a tray icon
 extern bool g_bAlwaysPlayAgain;   // auto-play goes on into the next game
 extern int g_nPlayTime;           // 0..5: 1, 2, 4, 8, 16, 24 hours; 6: never stop
-extern bool g_bRollForYahtzee;    // roll only for five of a kind of face g_nRollNum + 1
-extern int g_nRollNum;            // 0..5
+// The engine's worker reads these two while the settings may be reloaded.
+extern std::atomic<bool> g_bRollForYahtzee; // roll only for five of a kind of face g_nRollNum + 1
+extern std::atomic<int> g_nRollNum;         // 0..5
 extern bool g_bPlaySoundOnStart;
 extern CString g_strSoundFile;
 extern int g_nGameMode;           // single-player variant: 0 Classic, 1 Tournament, 2 Challenge

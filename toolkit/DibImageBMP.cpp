@@ -28,7 +28,9 @@ bool DibImageBMP::Encode(DibFile* pFile)
 
 bool SaveBitmapAsBmp(HBITMAP hBitmap, const char* pszPath)
 {
+    // Read first: a bitmap that cannot be read must not leave an empty file behind.
     DibImage image;
-    image.CreateFromHBITMAP(hBitmap);
+    if (!image.CreateFromHBITMAP(hBitmap))
+        return false;
     return image.Save(pszPath, DIB_TYPE_BMP);
 }

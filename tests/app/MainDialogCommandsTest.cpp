@@ -1,9 +1,11 @@
 // The main dialog's menus, their commands, the tray icon and the bug report, through the real
 // dialog class and the real support library.
 
-#include <gtest/gtest.h>
+#include <windows.h>
 
 #include <shellapi.h>
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>

@@ -138,6 +138,32 @@ TEST_F(Decide, SinglePlayerTableLetsAShortDiceListSettle)
     EXPECT_TRUE(SamePoint(g_ptHint, DiePoint(3))); // the 4: one of each face, ties go higher
 }
 
+// Four dice or six (a die missed or one read twice) wait alike, and the worker's start counts
+// as the latest change of the list: a die that moves after it waits again.
+TEST_F(Decide, SinglePlayerDiceListWaitsAgainAfterEachChange)
+{
+    for (const char* dice : {"1234", "123456"}) {
+        Reset();
+        g_bSoloLayout = true;
+        Screen(dice, AllCellsOpen());
+        const CString state = MakeState({kRollButton});
+        g_dwDiceChangeTick = GetTickCount();
+        EXPECT_EQ(m_engine.Decide(state), ActionList{}) << dice;
+        EXPECT_TRUE(g_strPrevState.IsEmpty()) << dice;
+
+        g_dwDiceChangeTick = GetTickCount() - 3001;
+        m_engine.Decide(state);
+        EXPECT_EQ(g_strPrevState, state) << dice;
+        ASSERT_TRUE(WorkerFinished());
+
+        g_vecScreenDice[0].x += 1;
+        g_ptHint = kSentinel;
+        EXPECT_EQ(m_engine.Decide(state), ActionList{}) << dice;
+        ASSERT_TRUE(WorkerFinished());
+        EXPECT_TRUE(SamePoint(g_ptHint, kSentinel)) << dice << ": no worker before the list settles";
+    }
+}
+
 TEST_F(Decide, SinglePlayerTableAtTurnStartDoesNotWait)
 {
     g_bSoloLayout = true;
@@ -232,6 +258,9 @@ TEST_F(Decide, WorkerThinksOverAShortStateString)
 {
     EXPECT_EQ(DecideSettled(CString('.', 20)), kHint);
     EXPECT_TRUE(SamePoint(g_ptHint, CellPoint(Yslots::LargeStraight)));
+    // An emptied previous state forces a fresh decision, an empty state string included.
     g_strPrevState.Empty();
+    g_ptHint = kSentinel;
     EXPECT_EQ(DecideSettled(CString()), kHint);
+    EXPECT_TRUE(SamePoint(g_ptHint, CellPoint(Yslots::LargeStraight)));
 }

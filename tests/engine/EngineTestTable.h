@@ -10,7 +10,7 @@
 
 #include "engine/Dice.h"
 #include "framework/CString.h"
-#include "screen/Yslots.h"
+#include "engine/Yslots.h"
 
 // "25|33W": free dice 2 and 5, then held dice 3, 3 and the wild die, in this list order;
 // each '|' switches between free and held. Die i lies at DiePoint(i).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 #include "engine/Engine.h"
@@ -158,6 +159,21 @@ TEST_F(Strategy, ChoosesTheClickOfTheFixedRules)
         const POINT want = ExpectedPoint(c.expect);
         EXPECT_TRUE(got.x == want.x && got.y == want.y)
             << c.name << ": got (" << got.x << "," << got.y << "), want (" << want.x << "," << want.y << ")";
+    }
+}
+
+// A hand-edited rollnum outside 0..5 names no face, so only the wild die is taken.
+TEST_F(Strategy, RollNumberOutsideTheFacesTakesOnlyTheWildDie)
+{
+    const POINT wild = DiePoint(4);
+    for (int nRollNum : {INT_MAX, 6, -1, INT_MIN}) {
+        g_vecEngineDice = MakeDice("1234W");
+        g_slotsEngine = AllCellsOpen();
+        g_strEngineState = MakeState({});
+        g_bRollForYahtzee = true;
+        g_nRollNum = nRollNum;
+        const POINT got = Engine().NextClick();
+        EXPECT_TRUE(got.x == wild.x && got.y == wild.y) << nRollNum;
     }
 }
 

@@ -402,4 +402,24 @@ TEST(CFileDialog, GivesTheChosenPathOrNothing)
     }
 }
 
+// The system reads the filter up to two NULs in a row, whether or not the caller ended it with '|'.
+TEST(CFileDialog, FilterEndsWithTwoNuls)
+{
+    for (const char* pszFilter : {"Sounds|*.wav", "Sounds|*.wav|", "Sounds|*.wav||"}) {
+        CFileDialog dialog(TRUE, "wav", nullptr, OFN_HIDEREADONLY, pszFilter, nullptr);
+        const char* p = dialog.m_ofn.lpstrFilter;
+        ASSERT_NE(p, nullptr) << pszFilter;
+        EXPECT_EQ(std::string(p, 14), std::string("Sounds\0*.wav\0\0", 14)) << pszFilter;
+    }
+}
+
+TEST(CWinApp, MapsTheHelpCommand)
+{
+    TestApp app;
+    bool bFound = false;
+    for (const MsgMapEntry* p = app.GetMessageMap()->pEntries; p->pfnCall; ++p)
+        bFound |= p->nMessage == WM_COMMAND && p->nCode == 0 && p->nID == ID_HELP;
+    EXPECT_TRUE(bFound);
+}
+
 } // namespace

@@ -4,7 +4,9 @@
 
 #include "screen/Globals.h"
 #include "tests/screen/PaintedCapture.h"
+#include "toolkit/DibImage.h"
 #include "toolkit/Globals.h"
+#include "toolkit/WindowSearch.h"
 
 namespace {
 
@@ -198,11 +200,23 @@ TEST_F(DetectorTest, TurnStartInkByLayout)
     const Case kCases[] = {
         {"party, upper column", false, {ax + 40, ay - 250}, RGB(250, 4, 3), 'X'},
         {"party, lower column", false, {ax + 40, ay - 100}, kPartyRed, 'X'},
+        {"party, lower strip's last row", false, {ax + 40, ay - 55}, kPartyRed, 'X'},
+        {"party, below the lower strip", false, {ax + 40, ay - 54}, kPartyRed, '.'},
+        {"party, lower strip's left column", false, {ax + 26, ay - 100}, kPartyRed, 'X'},
+        {"party, left of the lower strip", false, {ax + 25, ay - 100}, kPartyRed, '.'},
+        {"party, lower strip's right column", false, {ax + 56, ay - 100}, kPartyRed, 'X'},
+        {"party, right of the lower strip", false, {ax + 57, ay - 100}, kPartyRed, '.'},
         {"party, red beyond tolerance", false, {ax + 40, ay - 250}, RGB(249, 0, 0), '.'},
         {"party, marker colours are not looked at", false, {ax + 160, ay + 100}, RGB(2, 112, 23), '.'},
         {"party, solo red", false, {ax + 40, ay - 250}, kSoloRed, '.'},
         {"solo, upper column", true, {ax - 90, ay + 100}, RGB(220, 50, 10), 'X'},
         {"solo, lower column", true, {ax - 80, ay + 300}, kSoloRed, 'X'},
+        {"solo, lower strip's last row", true, {ax - 80, ay + 333}, kSoloRed, 'X'},
+        {"solo, below the lower strip", true, {ax - 80, ay + 334}, kSoloRed, '.'},
+        {"solo, lower strip's left column", true, {ax - 108, ay + 300}, kSoloRed, 'X'},
+        {"solo, left of the lower strip", true, {ax - 109, ay + 300}, kSoloRed, '.'},
+        {"solo, lower strip's right column", true, {ax - 66, ay + 300}, kSoloRed, 'X'},
+        {"solo, right of the lower strip", true, {ax - 65, ay + 300}, kSoloRed, '.'},
         {"solo, green marker", true, {ax + 160, ay + 100}, RGB(20, 130, 40), 'X'},
         {"solo, blue marker", true, {ax + 147, ay + 89}, RGB(2, 37, 118), 'X'},
         {"solo, dark red marker", true, {ax + 174, ay + 113}, RGB(130, 5, 0), 'X'},
@@ -238,4 +252,32 @@ TEST(GameScreenLifetime, TheLastCaptureGoesWithTheScreenAndIsNotFreedTwice)
     EXPECT_EQ(GetObjectType(hCapture), 0u);
     // A later screen starts without a stale handle to delete.
     EXPECT_EQ(g_hGameCapture, nullptr);
+}
+
+// The OK dialog's label is found with its edge on any edge of the area, not one pixel beyond.
+TEST_F(DetectorTest, OkDialogAreaEndsAtItsEdges)
+{
+    const DibImage& label = TemplateImage(170);
+    const int w = static_cast<int>(label.GetWidth()), h = static_cast<int>(label.GetHeight());
+    const int ax = kAnchor.x, ay = kAnchor.y;
+    struct Case
+    {
+        const char* pszEdge;
+        POINT topLeft; // of the label placed on the edge
+        POINT beyond;  // the step that takes it one pixel past the edge
+    };
+    const Case kCases[] = {
+        {"left", {ax + 143, ay - 200}, {-1, 0}},
+        {"top", {ax + 200, ay - 224}, {0, -1}},
+        {"right", {ax + 341 - (w - 1), ay - 200}, {1, 0}},
+        {"bottom", {ax + 200, ay - 100 - (h - 1)}, {0, 1}},
+    };
+    for (const Case& c : kCases) {
+        for (int nStep : {0, 1}) {
+            MakeBlankCapture(1000, 900, kFelt);
+            PaintTemplate(170, c.topLeft.x + nStep * c.beyond.x, c.topLeft.y + nStep * c.beyond.y);
+            PlacedScreen screen(m_hWnd, ax, ay);
+            EXPECT_EQ(screen.DetectOkDialog(), nStep ? '.' : 'X') << c.pszEdge << (nStep ? ", beyond" : "");
+        }
+    }
 }

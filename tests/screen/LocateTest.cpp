@@ -270,3 +270,20 @@ TEST(PageFit, KeepsTheWindowOnTheWorkAreaAndLeavesAnUnsettledOneAlone)
         EXPECT_EQ(rcAfter.bottom, rcExpected.bottom);
     }
 }
+
+// The lobby emblem is matched exactly: one shade off on one pixel, it is no lobby.
+TEST_F(LocateTest, LobbyEmblemMatchesExactly)
+{
+    for (int nShade : {1, 0}) {
+        m_window.Show(Picture(kSide, kSide, [&] {
+            for (POINT p : kQuarterPoints) {
+                PaintTemplateCentred(994, p);
+                const COLORREF cr = ReadPixel(p.x, p.y);
+                PaintPatch(p.x, p.y, p.x, p.y, RGB(GetRValue(cr) ^ nShade, GetGValue(cr), GetBValue(cr)));
+            }
+        }));
+        EXPECT_EQ(CallsUntilFound(m_screen, 8) != 0, nShade == 0) << "one pixel " << nShade << " off";
+        if (nShade == 0)
+            EXPECT_EQ(g_nScreenKind, ScreenLobby);
+    }
+}

@@ -11,6 +11,7 @@
 #include "screen/GameScreen.h"
 #include "screen/Globals.h"
 #include "settings/Globals.h"
+#include "tests/framework/GdiCount.h"
 #include "tests/screen/PictureWindow.h"
 #include "tests/testbed/TableProcess.h"
 #include "tests/toolkit/InputLog.h"
@@ -153,6 +154,7 @@ TEST(PlayActionsPause, IsTheStepDelayPlus100TimesThePlaySpeed)
 
 TEST_F(PlayActionsTest, RegionClicksLandInTheirRegionsAndHintClicksBesideTheHint)
 {
+    GdiLeakCheck check;
     // The lobby's Join button, found by the detector of position 18.
     ASSERT_TRUE(Locate(ScreenBackButton, &GameScreen::DetectFlag18));
     RECT rcJoin = m_screen.GetRegion(18);
@@ -208,6 +210,7 @@ TEST_F(PlayActionsTest, RegionClicksLandInTheirRegionsAndHintClicksBesideTheHint
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_TRUE(Inside(rcStart, clicks[0].window));
     EXPECT_EQ(clicks[0].target, "start-game");
+    EXPECT_EQ(check.Leaked(), 0) << check.Made();
 }
 
 // Regions 25 and 27 lie on the lobby's plain background: their clicks change nothing.

@@ -9,7 +9,9 @@
 #include "settings/Globals.h"
 #include "tests/screen/PaintedCapture.h"
 #include "tests/screen/PaintedDice.h"
+#include "toolkit/DibImage.h"
 #include "toolkit/Globals.h"
+#include "toolkit/WindowSearch.h"
 
 namespace {
 
@@ -276,5 +278,55 @@ TEST_F(ReaderTest, ScoreCardInksAndTheirTolerance)
         MakeBlankCapture(1000, 900, RGB(255, 255, 255));
         screen.ReadScoreCard(StateWith(-1));
         EXPECT_TRUE(g_slotsScreen.IsOpen(Yslots::Sixes));
+    }
+}
+
+// Tan faces differ from brown pips by 225 in red: a face 80 off on one channel still reads,
+// one pixel 111 off does not.
+TEST_F(ReaderTest, TanDiceAreMatchedWithinTheirWideTolerance)
+{
+    const DibImage& four = TemplateImage(192);
+    const int w = static_cast<int>(four.GetWidth()), h = static_cast<int>(four.GetHeight());
+    for (int nShift : {80, 111}) {
+        MakeBlankCapture(1000, 900, kFelt);
+        const POINT c = PaintTableDie(DieStyle::TanRolling, 192, At(140, -300));
+        for (int y = c.y - h / 2; y < c.y - h / 2 + h; y++) {
+            for (int x = c.x - w / 2; x < c.x - w / 2 + w; x++) {
+                const COLORREF cr = ReadPixel(x, y);
+                const int nBlue = GetBValue(cr) > 127 ? GetBValue(cr) - nShift : GetBValue(cr) + nShift;
+                PaintPatch(x, y, x, y, RGB(GetRValue(cr), GetGValue(cr), nBlue));
+            }
+        }
+        Screen().ReadDiceTable(StateWith(36));
+        EXPECT_EQ(g_vecScreenDice.size(), nShift <= 110 ? 1u : 0u) << nShift;
+    }
+}
+
+// A held die whose lowest row is the held area's last is read, one row lower it is not; in the
+// single-player layout a face needs enough of its rows in the area to make a face box.
+TEST_F(ReaderTest, HeldAreasEndAtTheirLastRow)
+{
+    const int nHeldHeight = static_cast<int>(TemplateImage(177).GetHeight());
+    struct Case
+    {
+        bool bSolo;
+        int nLower; // rows below the lowest place that reads
+        size_t nDice;
+    };
+    const Case kCases[] = {{false, 0, 1}, {false, 1, 0}, {true, 0, 1}, {true, 1, 0}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.bSolo ? "single player" : "party") << ", " << c.nLower << " lower");
+        g_bSoloLayout = c.bSolo;
+        g_vecScreenDice.clear();
+        MakeBlankCapture(1000, 900, c.bSolo ? kSoloFelt : kFelt);
+        if (c.bSolo) {
+            PaintSoloDie(5, At(200, 364 + c.nLower));
+            Screen().ReadHeldDiceSolo();
+        } else {
+            PaintTemplate(177, kAnchor.x + 200, kAnchor.y - 22 - (nHeldHeight - 1) + c.nLower);
+            Screen().ReadDiceTable(StateWith(-1));
+        }
+        EXPECT_EQ(g_vecScreenDice.size(), c.nDice);
     }
 }

@@ -11,6 +11,7 @@
 #include "screen/Globals.h"
 #include "testbed/PageCanvas.h"
 #include "testbed/TextArt.h"
+#include "tests/framework/GdiCount.h"
 #include "tests/screen/PaintedCapture.h"
 #include "tests/screen/TableScenes.h"
 #include "toolkit/GdiHandles.h"
@@ -98,6 +99,10 @@ TEST(ScoreReading, EveryScoreTheTableCanShowReadsBack)
     for (const ResultLayout* pLayout : {&kParty, &kSolo}) {
         SCOPED_TRACE(pLayout->pszName);
         ResultPainter painter(*pLayout);
+        // The first reading makes the toolkit's device context of this thread, kept for good.
+        painter.Paint("0");
+        painter.Read();
+        GdiLeakCheck check;
         std::vector<int> scoresToRead = scores;
         if (!pLayout->bSolo)
             scoresToRead.push_back(INT_MAX);
@@ -113,6 +118,7 @@ TEST(ScoreReading, EveryScoreTheTableCanShowReadsBack)
                 misread.push_back(text + " read as " + std::to_string(nRead));
         }
         EXPECT_TRUE(misread.empty()) << ::testing::PrintToString(misread);
+        EXPECT_EQ(check.Leaked(), 0) << check.Made();
     }
 }
 
@@ -154,6 +160,20 @@ TEST(ScoreReading, AnAnchorAwayFromTheResultReadsNothing)
     EXPECT_EQ(painter.Read(), 187);
     PlacedScreen away(nullptr, kParty.anchor.x + 40, kParty.anchor.y + 60);
     EXPECT_EQ(away.ReadScore(), 0);
+}
+
+// The party result area ends at its last row: the text as low as it still reads whole, and one
+// row lower, where its first digit is cut.
+TEST(ScoreReading, PartyResultAreaEndsAtItsLastRow)
+{
+    ResultLayout low = kParty;
+    low.rcPanel.bottom += 12; // the panel reaches below the area
+    for (int nLower : {10, 11}) {
+        low.ptText.y = kParty.ptText.y + nLower;
+        ResultPainter painter(low);
+        painter.Paint("187 tokens");
+        EXPECT_EQ(painter.Read() == 187, nLower == 10) << nLower << " rows lower";
+    }
 }
 
 TEST(ScoreReading, WithoutACaptureReadsZero)

@@ -76,6 +76,7 @@ TableTruth LastTruth(const TableProcess& table)
         truth.name = LogValue(lines[i], "name");
         truth.nKind = std::atoi(LogValue(lines[i], "kind").c_str());
         truth.bSolo = LogValue(lines[i], "solo") == "1";
+        std::sscanf(LogValue(lines[i], "anchor").c_str(), "%ld,%ld", &truth.anchor.x, &truth.anchor.y);
         truth.shows = LogValue(lines[i], "shows");
         truth.dice = lines[i + 1];
         truth.cells = lines[i + 2];
@@ -87,6 +88,11 @@ TableTruth LastTruth(const TableProcess& table)
 std::vector<std::string> Differences(const TableTruth& truth, const StateString& state)
 {
     std::vector<std::string> differences;
+    if (g_nScreenKind != truth.nKind)
+        differences.push_back("kind " + std::to_string(g_nScreenKind) + ", shown " +
+                              std::to_string(truth.nKind));
+    if (g_bSoloLayout != truth.bSolo)
+        differences.push_back(std::string("layout ") + (g_bSoloLayout ? "single player" : "party"));
     const std::vector<std::string> truthDice = Words(truth.dice);
     const int nHeld =
         static_cast<int>(std::count_if(truthDice.begin(), truthDice.end(), [](const std::string& d) {
@@ -162,7 +168,7 @@ std::string TablePlayer::ClickNext(TableProcess& table)
     }
     if (table.ClickTarget("variant", m_nVariant))
         return "variant";
-    if (m_nToggles < m_nRolls && table.ClickTarget("die", (m_nTurns + m_nRolls) % 5)) {
+    if (m_nToggles < m_nRolls && table.ClickTarget("die", (m_nTurns + std::min(m_nRolls, 2)) % 5)) {
         m_nToggles++;
         return "die";
     }
@@ -170,7 +176,14 @@ std::string TablePlayer::ClickNext(TableProcess& table)
         m_nRolls++;
         return "roll";
     }
-    if (table.ClickTarget("cell")) {
+    const std::vector<TableTarget> targets = table.Targets();
+    const TableTarget* pCell = nullptr;
+    for (const TableTarget& target : targets) {
+        if (target.action == "cell" && (!pCell || m_nTurns % 2 == 1))
+            pCell = &target;
+    }
+    if (pCell) {
+        table.ClickAt({(pCell->rc.left + pCell->rc.right) / 2, (pCell->rc.top + pCell->rc.bottom) / 2});
         m_nRolls = m_nToggles = 0;
         m_nTurns++;
         return "cell";

@@ -15,17 +15,18 @@ struct TableTruth
     std::string name;
     int nKind = -1;
     bool bSolo = false;
-    std::string shows; // comma-separated state positions, or "-"
-    std::string dice;  // the log's dice line
-    std::string cells; // the log's cells line
+    POINT anchor = {-1, -1}; // game-window coordinates
+    std::string shows;       // comma-separated state positions, or "-"
+    std::string dice;        // the log's dice line
+    std::string cells;       // the log's cells line
 };
 
 // The last screen the table reported.
 TableTruth LastTruth(const TableProcess& table);
 
-// Where the last analysis (its state, g_vecScreenDice, g_slotsScreen) differs from the
-// truth, one text per difference; empty when it read the screen exactly. The dice and
-// the cells count only on the screens where the analysis reads them.
+// Where the last analysis (its state, screen kind and layout, g_vecScreenDice, g_slotsScreen)
+// differs from the truth, one text per difference; empty when it read the screen exactly. The
+// dice and the cells count only on the screens where the analysis reads them.
 std::vector<std::string> Differences(const TableTruth& truth, const StateString& state);
 
 class GameScreen;
@@ -42,8 +43,9 @@ void SettleTable(TableProcess& table, size_t nLinesBefore);
 bool AnalyseSettled(GameScreen& screen, StateString& state);
 
 // The next click of a plain player through every dialog and every turn: three rolls, a die
-// moved between the areas after each, then the first open cell. The action clicked, or
-// empty when the screen offers none (the opponent's turn).
+// moved between the areas after each (the third releases the second's), then an open cell,
+// the first one on even turns and the last one on odd turns. The action clicked, or empty
+// when the screen offers none (the opponent's turn).
 class TablePlayer
 {
 public:

@@ -507,6 +507,10 @@ TEST(TextRecogLearning, EachNewGlyphIsSavedOnceNumberedWithoutGapsAndLogged)
     }
     EXPECT_EQ(GetFileAttributesA(fileName(4).c_str()), INVALID_FILE_ATTRIBUTES);
 
+    // A glyph that cannot be read takes no number and leaves no file.
+    TextRecog::SaveNewGlyph(nullptr, kBlack, folder + "new_lett_");
+    EXPECT_EQ(GetFileAttributesA(fileName(4).c_str()), INVALID_FILE_ATTRIBUTES);
+
     // A folder that does not exist loses the file only: the number and the line go on.
     const Rows dot = {".#."};
     ScopedBitmap glyph(MakeBitmap(dot, kWhite, kBlack));

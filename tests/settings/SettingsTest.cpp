@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST_F(SettingsFile, MissingFileGivesTheDefaults)
     EXPECT_TRUE(g_bAlwaysPlayAgain);
     EXPECT_EQ(g_nPlayTime, 6);
     EXPECT_FALSE(g_bRollForYahtzee);
-    EXPECT_EQ(g_nRollNum, 5);
+    EXPECT_EQ(g_nRollNum.load(), 5);
     EXPECT_FALSE(g_bPlaySoundOnStart);
     EXPECT_EQ(g_strSoundFile, "Quorvane.wav");
     EXPECT_EQ(g_nGameMode, 0);
@@ -91,7 +92,7 @@ TEST_F(SettingsFile, ReadsWhatTheOptionsDialogWrites)
     EXPECT_TRUE(g_bAlwaysPlayAgain);
     EXPECT_EQ(g_nPlayTime, 3);
     EXPECT_TRUE(g_bRollForYahtzee);
-    EXPECT_EQ(g_nRollNum, 2);
+    EXPECT_EQ(g_nRollNum.load(), 2);
     EXPECT_TRUE(g_bPlaySoundOnStart);
     EXPECT_EQ(g_strSoundFile, "D:\\Media\\ding.wav");
     EXPECT_EQ(g_nGameMode, 1);
@@ -105,13 +106,13 @@ TEST_F(SettingsFile, NumbersOutsideTheirRangeLoadAsTheDefault)
     {
         const char* pszSection;
         const char* pszKey;
-        const int* pnOption;
+        int (*pfnOption)(); // the option's value after loading
         int nMin, nMax, nDefault;
     } cases[] = {
-        {"SPEED", "PlaySpeed:", &g_nPlaySpeed, 1, 10, 2},
-        {"AUTO-PLAY", "PlayTime:", &g_nPlayTime, 0, 6, 6},
-        {"AUTO-PLAY", "rollnum:", &g_nRollNum, 0, 5, 5},
-        {"GAME", "mode", &g_nGameMode, 0, 2, 0},
+        {"SPEED", "PlaySpeed:", [] { return g_nPlaySpeed; }, 1, 10, 2},
+        {"AUTO-PLAY", "PlayTime:", [] { return g_nPlayTime; }, 0, 6, 6},
+        {"AUTO-PLAY", "rollnum:", [] { return g_nRollNum.load(); }, 0, 5, 5},
+        {"GAME", "mode", [] { return g_nGameMode; }, 0, 2, 0},
     };
     const char* kHuge[] = {"99999999999", "-99999999999", "2147483648", "-2147483649", "4294967295"};
     for (const Case& c : cases) {
@@ -119,13 +120,13 @@ TEST_F(SettingsFile, NumbersOutsideTheirRangeLoadAsTheDefault)
             Write(c.pszSection, c.pszKey, std::to_string(nStored).c_str());
             LoadSettings();
             int nLoaded = nStored < c.nMin || nStored > c.nMax ? c.nDefault : nStored;
-            EXPECT_EQ(*c.pnOption, nLoaded) << c.pszKey << "=" << nStored;
+            EXPECT_EQ(c.pfnOption(), nLoaded) << c.pszKey << "=" << nStored;
         }
         for (const char* pszStored : kHuge) {
             Write(c.pszSection, c.pszKey, pszStored);
             LoadSettings();
-            EXPECT_GE(*c.pnOption, c.nMin) << c.pszKey << "=" << pszStored;
-            EXPECT_LE(*c.pnOption, c.nMax) << c.pszKey << "=" << pszStored;
+            EXPECT_GE(c.pfnOption(), c.nMin) << c.pszKey << "=" << pszStored;
+            EXPECT_LE(c.pfnOption(), c.nMax) << c.pszKey << "=" << pszStored;
         }
     }
 }
@@ -175,6 +176,21 @@ TEST_F(SettingsFile, KeysKeepTheirColonButNotTheirCase)
     EXPECT_EQ(g_nPlaySpeed, 2);
     EXPECT_TRUE(g_bAlwaysHint);
     EXPECT_FALSE(g_bAlwaysOnTop);
+}
+
+// The reader takes 32,766 characters; a longer value is written cut to what reads back.
+TEST_F(SettingsFile, OverlongValueIsCutToWhatTheReaderReadsBack)
+{
+    const std::string value(50000, 'a');
+    EXPECT_TRUE(m_config.WriteString("SOUND", "SoundFile:", value.c_str()));
+    EXPECT_EQ(m_config.ReadString("SOUND", "SoundFile:", "").str(), value.substr(0, 32766));
+    ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, m_config.m_szPath); // flush the cache
+    std::ifstream file(m_config.m_szPath);
+    std::string line;
+    while (std::getline(file, line) && line.compare(0, 10, "SoundFile:") != 0) {
+    }
+    EXPECT_EQ(line.find_last_not_of("\r") + 1, sizeof("SoundFile:=") - 1 + 32766)
+        << "the file holds no more than reads back";
 }
 
 TEST(MakeFullPath, JoinsNamesWithoutDriveToTheDirectory)

@@ -117,6 +117,18 @@ TEST(BmpEncode, EightBitFileCarriesThePaletteBeforeThePixels)
     EXPECT_EQ(b[offBits + 4], 1);
 }
 
+TEST(BmpEncode, UnreadableBitmapLeavesNoFile)
+{
+    const HBITMAP kBogus = reinterpret_cast<HBITMAP>(static_cast<uintptr_t>(0x7A5C0));
+    for (HBITMAP hBitmap : {static_cast<HBITMAP>(nullptr), kBogus}) {
+        std::string path = TempPath();
+        std::remove(path.c_str());
+        EXPECT_FALSE(SaveBitmapAsBmp(hBitmap, path.c_str()));
+        EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << hBitmap;
+        std::remove(path.c_str());
+    }
+}
+
 TEST(BmpEncode, RefusalsLeaveTheirText)
 {
     DibImage image;

@@ -57,6 +57,7 @@ TEST_F(PixelSearch, TemplateFoundAtTheFirstPlaceInReadingOrderAndReportedByItsCe
         {40, 40, 5, 5, {{10, 20}}, true, {12, 22}},
         {40, 40, 4, 4, {{30, 21}, {2, 30}, {10, 20}}, true, {12, 22}}, // the higher one
         {40, 40, 4, 4, {{30, 20}, {10, 20}}, true, {12, 22}},          // same row: the left one
+        {40, 40, 4, 4, {{10, 20}, {2, 20}}, true, {4, 22}},            // both in one block of sixteen
         {40, 40, 3, 2, {{37, 38}}, true, {38, 39}},                    // last candidate
         {22, 10, 7, 3, {{15, 4}}, true, {18, 5}},                      // row of exactly sixteen candidates
         {6, 5, 6, 5, {{0, 0}}, true, {3, 2}},                          // needle as large as the area
@@ -188,6 +189,7 @@ TEST_F(PixelSearch, FindColorModesDirectionsAndBounds)
         {0, 0, 9, 7, 0, 1, true, true, {7, 1}},   // rightmost, topmost of the column
         {0, 0, 9, 7, 1, 0, true, true, {5, 1}},   // first row from the top, its leftmost
         {0, 0, 9, 7, 1, 1, true, true, {1, 6}},   // first row from the bottom, its leftmost
+        {4, 1, 9, 4, 1, 1, true, true, {5, 1}},   // from the bottom up to the area's top row
         {2, 0, 6, 7, 0, 0, true, true, {3, 2}},   // inside a part of the image
         {0, 0, 7, 7, 0, 1, false, true, {5, 1}},  // exclusive right end
         {0, 0, 99, 99, 0, 1, true, true, {7, 1}}, // clipped to the image

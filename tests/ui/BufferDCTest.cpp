@@ -3,6 +3,8 @@
 
 #include "ui/BufferDC.h"
 
+#include "tests/framework/GdiCount.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,5 +70,12 @@ TEST(BufferDCTest, PaintingReachesTheWindowFromTheClientSizedBuffer)
     EXPECT_EQ(GetPixel(hScreen, 100 + 10, 100 + 40), RGB(200, 0, 0));
     EXPECT_EQ(GetPixel(hScreen, 100 + kWidth - 10, 100 + 40), RGB(0, 160, 0));
     ReleaseDC(nullptr, hScreen);
+
+    GdiLeakCheck check;
+    for (int i = 0; i < 50; i++) {
+        InvalidateRect(hWnd, nullptr, FALSE);
+        UpdateWindow(hWnd);
+    }
+    EXPECT_EQ(check.Leaked(), 0) << check.Made();
     DestroyWindow(hWnd);
 }

@@ -1,5 +1,7 @@
 #include "ui/SkinDialog.h"
 
+#include "tests/framework/GdiCount.h"
+
 #include <cstdint>
 #include <functional>
 #include <thread>
@@ -562,25 +564,31 @@ TEST(CBitmapBtn, RelaysItsMessagesToATooltipMadeOnFirstUse)
     });
 }
 
-TEST(CSkinDialog, RepaintingAndSwitchingPicturesLeaksNoGdiObject)
+TEST(CSkinDialog, RepaintingSwitchingPicturesAndLightingButtonsLeaksNothing)
 {
     RunDialog([](CTestSkinDlg& dlg) {
-        CaptureClient(dlg);
-        DWORD nBefore = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
-        if (nBefore == 0)
-            GTEST_SKIP() << "this system does not count GDI objects";
-        for (int i = 0; i < 200; ++i) {
+        HWND hButton = dlg.Button(kPlayHint);
+        auto exercise = [&](int i) {
             dlg.SetAutoPlayState(i % 2 == 0);
             dlg.SetCollapseState(i % 3 == 0);
             dlg.SetText(i % CSkinDialog::kTextSlots, "Thinking...", TRUE);
             dlg.SetTextFont("Arial", 10, i % 2, FALSE);
+            SendMouseMove(hButton, i % 2 ? kOverButton : kLeftOfButton, 0);
+            ::SendMessageA(hButton, BM_SETSTATE, i % 3 == 0, 0);
+            DrawButton(dlg.m_btnPlayHint);
             ::RedrawWindow(dlg, nullptr, nullptr,
                            RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        }
-        dlg.SetAutoPlayState(FALSE);
-        dlg.SetCollapseState(TRUE);
+        };
+        // The first round makes what the dialog keeps for good (its font, the tooltip).
+        exercise(0);
         CaptureClient(dlg);
-        EXPECT_EQ(::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS), nBefore);
+        GdiLeakCheck check;
+        for (int i = 1; i <= 200; ++i)
+            exercise(i);
+        ::SendMessageA(hButton, BM_SETSTATE, FALSE, 0);
+        SendMouseMove(hButton, kLeftOfButton, 0);
+        CaptureClient(dlg);
+        EXPECT_EQ(check.Leaked(), 0) << check.Made();
     });
 }
 

@@ -3,6 +3,8 @@
 
 #include "ui/TransBmp.h"
 
+#include "tests/framework/GdiCount.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -142,4 +144,18 @@ TEST(TransBmpTest, StretchHalvesAndKeepsWhiteTransparent)
     EXPECT_EQ(canvas.At(180, 30), kRed);         // red half
     EXPECT_EQ(canvas.At(170, 70), RGB(0, 0, 0)); // the square, now 20 x 20 at (160, 60)
     EXPECT_EQ(canvas.At(225, 175), kBlue);       // beyond the halved picture
+}
+
+TEST(TransBmpTest, DrawingAndMasksLeakNothing)
+{
+    CTransBmp bitmap;
+    Fill(bitmap, 9, 7, [](int x, int y) { return (x + y) % 2 == 0 ? kWhite : kRed; });
+    Canvas canvas(40, 30, kBlue);
+    GdiLeakCheck check;
+    for (int i = 0; i < 100; i++) {
+        bitmap.DrawTransparent(canvas.Dc(), i % 20, 1);
+        bitmap.StretchDrawTransparent(canvas.Dc(), 1, i % 10, 18, 14);
+        ::DeleteObject(bitmap.CreateMask(canvas.Dc()));
+    }
+    EXPECT_EQ(check.Leaked(), 0) << check.Made();
 }

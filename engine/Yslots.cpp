@@ -1,4 +1,4 @@
-#include "screen/Yslots.h"
+#include "engine/Yslots.h"
 
 void Yslots::Reset()
 {

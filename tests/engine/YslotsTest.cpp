@@ -1,4 +1,4 @@
-#include "screen/Yslots.h"
+#include "engine/Yslots.h"
 
 #include <gtest/gtest.h>
 
