@@ -71,6 +71,7 @@ LRESULT CBaseTemplateDlg::OnTrayNotify(WPARAM wParam, LPARAM lParam)
 
 void CBaseTemplateDlg::OnTrayRestore()
 {
+    // Unlike the double click, the menu's Restore does not ask for the foreground.
     ShowWindow(SW_RESTORE);
     ::Shell_NotifyIconA(NIM_DELETE, &g_nidTray);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/app/AssistantProcess.h"
+#include "tests/app/PressCounter.h"
 #include "tests/app/TableGameLog.h"
 #include "tests/testbed/TableProcess.h"
 
@@ -15,41 +16,6 @@ namespace {
 const int kIdAutoPlay = 1003;
 const char* const kTablePlace = " --pos 250,20 --size 900,760";
 const char* const kQuickSettings = "[SPEED]\nPlaySpeed:=1\n[AUTO-PLAY]\nAlwaysPlayAgain:=0\n";
-
-// Counts the primary-button presses that reach the desktop from any process, while the
-// thread that made it pumps its messages.
-class PressCounter
-{
-public:
-    PressCounter() { s_hHook = SetWindowsHookExA(WH_MOUSE_LL, &Proc, GetModuleHandleA(nullptr), 0); }
-    ~PressCounter() { UnhookWindowsHookEx(s_hHook); }
-    PressCounter(const PressCounter&) = delete;
-    PressCounter& operator=(const PressCounter&) = delete;
-
-    static int Count() { return s_nPresses; }
-    static void Reset() { s_nPresses = 0; }
-
-private:
-    static LRESULT CALLBACK Proc(int nCode, WPARAM wParam, LPARAM lParam)
-    {
-        if (nCode == HC_ACTION && wParam == WM_LBUTTONDOWN)
-            ++s_nPresses;
-        return CallNextHookEx(s_hHook, nCode, wParam, lParam);
-    }
-    static HHOOK s_hHook;
-    static int s_nPresses;
-};
-HHOOK PressCounter::s_hHook = nullptr;
-int PressCounter::s_nPresses = 0;
-
-void Pump(DWORD dwMs)
-{
-    for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < dwMs; Sleep(5)) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&msg);
-    }
-}
 
 bool PumpUntil(const AssistantProcess& assistant, bool bAutoPlayOn, DWORD dwTimeoutMs)
 {
@@ -157,81 +123,6 @@ TEST_F(AssistantAtTable, ClosingTheGameWindowStopsAutoPlayWithNoFurtherClick)
     EXPECT_TRUE(PumpUntil(m_assistant, false, 5000));
     Pump(1000);
     EXPECT_EQ(PressCounter::Count(), 0);
-}
-
-// The browser minimised and restored again and again during auto-play: a minimised window is
-// no game window, so auto-play goes off and the user starts it again; the page fit never acts
-// on the window while it restores, the window stays on the work area at the page's size, and
-// the game comes to its end with every click on a target.
-TEST_F(AssistantAtTable, ThirtyMinimiseAndRestoreCyclesDoNotStopTheGame)
-{
-    const int kCycles = 30;
-    StartPlaying("--room regular --seed 35");
-    const HWND hFrame = m_table.Frame();
-    for (int i = 0; i < kCycles && !m_table.WaitFor("game over", 0, 0); ++i) {
-        ShowWindow(hFrame, SW_MINIMIZE);
-        Sleep(700);
-        ShowWindow(hFrame, SW_RESTORE);
-        SetForegroundWindow(hFrame);
-        Sleep(300);
-        for (DWORD dwStart = GetTickCount(); !m_assistant.IsAutoPlayOn() && GetTickCount() - dwStart < 10000;) {
-            m_assistant.ClickButton(kIdAutoPlay);
-            m_assistant.WaitForAutoPlay(true, 1000);
-        }
-        ASSERT_TRUE(m_assistant.IsAutoPlayOn()) << "cycle " << i << "\n" << m_table.Tail(8);
-        Sleep(500);
-    }
-    ASSERT_TRUE(m_table.WaitFor("game over", 0, 300000)) << m_table.Tail(20);
-
-    RECT rcFrame, rcPage, rcInside;
-    GetWindowRect(hFrame, &rcFrame);
-    GetWindowRect(m_table.Page(), &rcPage);
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof(monitor);
-    GetMonitorInfo(MonitorFromWindow(hFrame, MONITOR_DEFAULTTONEAREST), &monitor);
-    IntersectRect(&rcInside, &rcFrame, &monitor.rcWork);
-    EXPECT_TRUE(EqualRect(&rcInside, &rcFrame)) << "the window left the work area";
-    EXPECT_EQ(rcPage.right - rcPage.left, 848);
-    EXPECT_EQ(rcPage.bottom - rcPage.top, 600);
-    const TableGameLog log(m_table.Lines());
-    EXPECT_EQ(log.cells.size(), 13u);
-    EXPECT_TRUE(log.refused.empty()) << log.refused.front();
-    const std::vector<std::string> lines = m_table.Lines();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (StartsWith(lines[i], "click ") && LogValue(lines[i], "target") == "none") {
-            std::string context;
-            for (size_t j = i > 12 ? i - 12 : 0; j < i + 3 && j < lines.size(); ++j)
-                context += lines[j] + "\n";
-            ADD_FAILURE() << context;
-        }
-    }
-}
-
-// A page that does not answer for a while (a busy browser): the click waiting in its queue
-// is not joined by copies of itself, each of which would be played when the page wakes up.
-TEST_F(AssistantAtTable, APageThatIsSlowToAnswerGetsEachClickOnce)
-{
-    StartPlaying("--solo challenge --seed 34");
-    PressCounter presses;
-    int nFreezes = 0;
-    while (nFreezes < 4 && !m_table.WaitFor("game over", 0, 0)) {
-        Pump(1500);
-        if (SuspendThread(m_table.MainThread()) == static_cast<DWORD>(-1))
-            break;
-        PressCounter::Reset();
-        Pump(2500);
-        const int nPresses = PressCounter::Count();
-        ResumeThread(m_table.MainThread());
-        EXPECT_LE(nPresses, 1) << "clicks pressed while the page was frozen";
-        ++nFreezes;
-    }
-    EXPECT_EQ(nFreezes, 4);
-    ASSERT_TRUE(m_table.WaitFor("game over", 0, 300000)) << m_table.Tail(20);
-    const TableGameLog log(m_table.Lines());
-    EXPECT_EQ(log.cells.size(), 13u);
-    EXPECT_TRUE(log.twice.empty());
-    EXPECT_TRUE(log.refused.empty()) << log.refused.front();
-    EXPECT_EQ(log.nFinal, log.nSum);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "tests/testbed/TableProcess.h"
+
 const char* const kAssistantCaption = "Korvo Pellow 2.5 - Zeri version";
 const POINT kRestPoint = {1000, 900};
 
@@ -70,6 +72,7 @@ bool AssistantProcess::Start(const std::string& settings)
     if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, m_folder.c_str(), &startup,
                         &m_process))
         return false;
+    EndWithThisProcess(m_process.hProcess);
     WaitForInputIdle(m_process.hProcess, 10000);
     for (DWORD dwStart = GetTickCount(); !m_hDialog && GetTickCount() - dwStart < 20000; Sleep(20)) {
         DialogSearch search = {m_process.dwProcessId, nullptr};

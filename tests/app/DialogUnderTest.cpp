@@ -43,6 +43,12 @@ BOOL CDialogUnderTest::OnInitDialog()
     return TRUE;
 }
 
+void CDialogUnderTest::OnCancel()
+{
+    m_bCancelled = true;
+    CBaseTemplateDlg::OnCancel();
+}
+
 LRESULT CDialogUnderTest::OnRunScript(WPARAM, LPARAM)
 {
     m_script(*this);

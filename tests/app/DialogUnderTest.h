@@ -17,6 +17,7 @@ class CDialogUnderTest : public CBaseTemplateDlg
     DECLARE_MESSAGE_MAP()
 public:
     std::function<void(CDialogUnderTest&)> m_script;
+    bool m_bCancelled = false; // the dialog was told to end, as by its close box
 
     using CBaseTemplateDlg::m_bClockEnabled;
     using CBaseTemplateDlg::m_bReady;
@@ -24,6 +25,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    void OnCancel() override;
     LRESULT OnRunScript(WPARAM, LPARAM);
 };
 

@@ -38,6 +38,20 @@ std::string ExecutablePath()
 
 } // namespace
 
+void EndWithThisProcess(HANDLE hProcess)
+{
+    static HANDLE s_hJob = [] {
+        HANDLE hJob = CreateJobObjectA(nullptr, nullptr);
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (hJob)
+            SetInformationJobObject(hJob, JobObjectExtendedLimitInformation, &limits, sizeof(limits));
+        return hJob;
+    }();
+    if (s_hJob)
+        AssignProcessToJobObject(s_hJob, hProcess);
+}
+
 std::string LogValue(const std::string& line, const std::string& key)
 {
     std::istringstream words(line);
@@ -67,6 +81,7 @@ bool TableProcess::Start(const std::string& arguments)
     if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &m_process))
         return false;
+    EndWithThisProcess(m_process.hProcess);
     if (!WaitFor("screen ", 0, 20000))
         return false;
     FrameSearch search = {m_process.dwProcessId, nullptr};

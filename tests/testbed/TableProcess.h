@@ -59,5 +59,9 @@ private:
     std::string m_logPath;
 };
 
+// Puts a process started for a test in a job that ends it when the test process ends, so
+// that a test stopped by its timeout leaves no window behind for the tests after it.
+void EndWithThisProcess(HANDLE hProcess);
+
 // Splits "name=value" words of a log line; the value of a missing key is empty.
 std::string LogValue(const std::string& line, const std::string& key);
