@@ -7,24 +7,15 @@
 #include <vector>
 
 #include "tests/app/AssistantProcess.h"
-#include "tests/app/PressCounter.h"
 #include "tests/app/TableGameLog.h"
 #include "tests/testbed/TableProcess.h"
+#include "tests/toolkit/InputLog.h"
 
 namespace {
 
 const int kIdAutoPlay = 1003;
 const char* const kTablePlace = " --pos 250,20 --size 900,760";
 const char* const kQuickSettings = "[SPEED]\nPlaySpeed:=1\n[AUTO-PLAY]\nAlwaysPlayAgain:=0\n";
-
-bool PumpUntil(const AssistantProcess& assistant, bool bAutoPlayOn, DWORD dwTimeoutMs)
-{
-    for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < dwTimeoutMs; Pump(20)) {
-        if (assistant.IsAutoPlayOn() == bAutoPlayOn)
-            return true;
-    }
-    return assistant.IsAutoPlayOn() == bAutoPlayOn;
-}
 
 void SendButton(DWORD dwFlags)
 {
@@ -117,12 +108,12 @@ TEST_F(AssistantAtTable, HoldingTheButtonOnAutoPlayItselfDoesNotStopIt)
 TEST_F(AssistantAtTable, ClosingTheGameWindowStopsAutoPlayWithNoFurtherClick)
 {
     StartPlaying("--room regular --seed 33");
-    PressCounter presses;
+    InputLog input;
     m_table.Stop();
-    PressCounter::Reset();
-    EXPECT_TRUE(PumpUntil(m_assistant, false, 5000));
-    Pump(1000);
-    EXPECT_EQ(PressCounter::Count(), 0);
+    input.Clear();
+    EXPECT_TRUE(m_assistant.WaitForAutoPlay(false, 5000));
+    Sleep(1000);
+    EXPECT_EQ(CountPresses(input), 0);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "tests/testbed/TableProcess.h"
+#include "tests/toolkit/InputLog.h"
+#include "toolkit/Input.h"
 
 const char* const kAssistantCaption = "Korvo Pellow 2.5 - Zeri version";
 const POINT kRestPoint = {1000, 900};
@@ -10,34 +12,6 @@ const POINT kRestPoint = {1000, 900};
 namespace {
 
 const int kIdPlayHint = 1005;
-
-std::string OwnFolder()
-{
-    char path[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string dir(path);
-    return dir.erase(dir.find_last_of("\\/") + 1);
-}
-
-struct DialogSearch
-{
-    DWORD processId;
-    HWND hDialog;
-};
-
-BOOL CALLBACK FindDialogProc(HWND hWnd, LPARAM lParam)
-{
-    auto* search = reinterpret_cast<DialogSearch*>(lParam);
-    DWORD processId = 0;
-    GetWindowThreadProcessId(hWnd, &processId);
-    char caption[64] = "";
-    GetWindowTextA(hWnd, caption, sizeof(caption));
-    if (processId == search->processId && std::string(caption) == kAssistantCaption) {
-        search->hDialog = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
 
 } // namespace
 
@@ -74,11 +48,8 @@ bool AssistantProcess::Start(const std::string& settings)
         return false;
     EndWithThisProcess(m_process.hProcess);
     WaitForInputIdle(m_process.hProcess, 10000);
-    for (DWORD dwStart = GetTickCount(); !m_hDialog && GetTickCount() - dwStart < 20000; Sleep(20)) {
-        DialogSearch search = {m_process.dwProcessId, nullptr};
-        EnumWindows(FindDialogProc, reinterpret_cast<LPARAM>(&search));
-        m_hDialog = search.hDialog;
-    }
+    for (DWORD dwStart = GetTickCount(); !m_hDialog && GetTickCount() - dwStart < 20000; Sleep(20))
+        m_hDialog = FindProcessWindow(m_process.dwProcessId, nullptr, kAssistantCaption);
     return m_hDialog != nullptr;
 }
 
@@ -122,16 +93,19 @@ bool AssistantProcess::WaitForAutoPlay(bool bOn, DWORD dwTimeoutMs) const
 
 void MovePointerSteadily(POINT pt)
 {
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(pt.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(pt.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof(input));
+    MoveMouseAbsolute(pt.x, pt.y);
     for (int nTries = 0, nSteady = 0; nTries < 400 && nSteady < 20; ++nTries) {
         Sleep(5);
         POINT now = {};
         GetCursorPos(&now);
         nSteady = now.x == pt.x && now.y == pt.y ? nSteady + 1 : 0;
     }
+}
+
+int CountPresses(InputLog& input)
+{
+    int n = 0;
+    for (const MouseMessage& record : input.Records())
+        n += record.message == WM_LBUTTONDOWN;
+    return n;
 }

@@ -45,5 +45,9 @@ extern const POINT kRestPoint;
 // under Wine it may report the old place for some time after a move, or go back to it once.
 void MovePointerSteadily(POINT pt);
 
+class InputLog;
+// The primary-button presses of synthetic input that the log has seen, wherever they went.
+int CountPresses(InputLog& input);
+
 // The main dialog's caption.
 extern const char* const kAssistantCaption;

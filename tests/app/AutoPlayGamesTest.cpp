@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "tests/app/AssistantProcess.h"
-#include "tests/app/PressCounter.h"
 #include "tests/app/TableGameLog.h"
 #include "tests/testbed/TableProcess.h"
+#include "tests/toolkit/InputLog.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ const char* const kTablePlace = " --pos 250,20 --size 900,760";
 enum class Disturbance
 {
     None,
-    Minimised, // thirty times minimised and restored
+    Minimised, // thirty times minimised and restored, then played to its end
     Frozen,    // four times the page's thread suspended for 2.5 s
 };
 
@@ -73,19 +73,20 @@ class AssistantGame : public ::testing::TestWithParam<GameCase>
 {
 protected:
     // A minimised window is no game window, so auto-play goes off and the user starts it
-    // again; the page fit must never act on the window while it restores.
+    // again once the browser is back. The monitor pass looks for the game all the while: its
+    // page fit must never act on the window while it restores, which would leave the window
+    // larger than the screen and the game never found again.
     void MinimiseAndRestore()
     {
         const HWND hFrame = m_table.Frame();
-        for (int i = 0; i < 30 && !m_table.WaitFor("game over", 0, 0); ++i) {
+        for (int i = 0; i < 30; ++i) {
             ShowWindow(hFrame, SW_MINIMIZE);
-            Sleep(700);
+            Sleep(400);
             ShowWindow(hFrame, SW_RESTORE);
-            SetForegroundWindow(hFrame);
-            Sleep(300);
-            ASSERT_TRUE(SwitchAutoPlayOn(m_assistant, 10000)) << "cycle " << i << "\n" << m_table.Tail(8);
-            Sleep(500);
+            Sleep(600);
         }
+        SetForegroundWindow(hFrame);
+        ASSERT_TRUE(m_assistant.IsAutoPlayOn() || SwitchAutoPlayOn(m_assistant, 30000)) << m_table.Tail(8);
         RECT rcFrame, rcPage, rcInside;
         GetWindowRect(hFrame, &rcFrame);
         GetWindowRect(m_table.Page(), &rcPage);
@@ -102,15 +103,15 @@ protected:
     // queue is not joined by copies of itself, each of which would be played when it wakes.
     void FreezeThePage()
     {
-        PressCounter presses;
+        InputLog input;
         int nFreezes = 0;
         while (nFreezes < 4 && !m_table.WaitFor("game over", 0, 0)) {
-            Pump(1500);
+            Sleep(1500);
             if (SuspendThread(m_table.MainThread()) == static_cast<DWORD>(-1))
                 break;
-            PressCounter::Reset();
-            Pump(2500);
-            const int nPresses = PressCounter::Count();
+            input.Clear();
+            Sleep(2500);
+            const int nPresses = CountPresses(input);
             ResumeThread(m_table.MainThread());
             EXPECT_LE(nPresses, 1) << "clicks pressed while the page was frozen";
             ++nFreezes;

@@ -7,36 +7,45 @@
 
 namespace {
 
-struct FrameSearch
+struct WindowSearch
 {
     DWORD processId;
-    HWND hFrame;
+    const char* pszClass;   // null: any
+    const char* pszCaption; // null: any
+    HWND hFound;
 };
 
-BOOL CALLBACK FindFrameProc(HWND hWnd, LPARAM lParam)
+BOOL CALLBACK FindWindowProc(HWND hWnd, LPARAM lParam)
 {
-    auto* search = reinterpret_cast<FrameSearch*>(lParam);
+    auto* search = reinterpret_cast<WindowSearch*>(lParam);
     DWORD processId = 0;
     GetWindowThreadProcessId(hWnd, &processId);
-    char className[64] = "";
-    GetClassNameA(hWnd, className, sizeof(className));
-    if (processId == search->processId && std::string(className) == "Chrome_WidgetWin_1") {
-        search->hFrame = hWnd;
-        return FALSE;
-    }
-    return TRUE;
+    char text[64] = "";
+    if (processId != search->processId ||
+        (search->pszClass && (GetClassNameA(hWnd, text, sizeof(text)), std::string(text) != search->pszClass)) ||
+        (search->pszCaption &&
+         (GetWindowTextA(hWnd, text, sizeof(text)), std::string(text) != search->pszCaption)))
+        return TRUE;
+    search->hFound = hWnd;
+    return FALSE;
 }
 
-std::string ExecutablePath()
+} // namespace
+
+std::string OwnFolder()
 {
     char path[MAX_PATH] = "";
     GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string dir(path);
-    dir.erase(dir.find_last_of("\\/") + 1);
-    return dir + TESTBED_EXE_RELATIVE;
+    return dir.erase(dir.find_last_of("\\/") + 1);
 }
 
-} // namespace
+HWND FindProcessWindow(DWORD processId, const char* pszClass, const char* pszCaption)
+{
+    WindowSearch search = {processId, pszClass, pszCaption, nullptr};
+    EnumWindows(FindWindowProc, reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
+}
 
 void EndWithThisProcess(HANDLE hProcess)
 {
@@ -75,7 +84,7 @@ bool TableProcess::Start(const std::string& arguments)
     char tempFile[MAX_PATH] = "";
     GetTempFileNameA(tempDir, "tbl", 0, tempFile);
     m_logPath = tempFile;
-    std::string commandLine = "\"" + ExecutablePath() + "\" " + arguments + " --log \"" + m_logPath + "\"";
+    std::string commandLine = "\"" + OwnFolder() + TESTBED_EXE_RELATIVE + "\" " + arguments + " --log \"" + m_logPath + "\"";
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
     if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
@@ -84,9 +93,7 @@ bool TableProcess::Start(const std::string& arguments)
     EndWithThisProcess(m_process.hProcess);
     if (!WaitFor("screen ", 0, 20000))
         return false;
-    FrameSearch search = {m_process.dwProcessId, nullptr};
-    EnumWindows(FindFrameProc, reinterpret_cast<LPARAM>(&search));
-    m_hFrame = search.hFrame;
+    m_hFrame = FindProcessWindow(m_process.dwProcessId, "Chrome_WidgetWin_1", nullptr);
     m_hPage = m_hFrame ? FindWindowExA(m_hFrame, nullptr, "Chrome_RenderWidgetHostHWND", nullptr) : nullptr;
     return m_hPage != nullptr;
 }

@@ -59,6 +59,12 @@ private:
     std::string m_logPath;
 };
 
+// The folder of the test's executable, with its trailing separator.
+std::string OwnFolder();
+
+// A top-level window of the process with the class and the caption (null: any).
+HWND FindProcessWindow(DWORD processId, const char* pszClass, const char* pszCaption);
+
 // Puts a process started for a test in a job that ends it when the test process ends, so
 // that a test stopped by its timeout leaves no window behind for the tests after it.
 void EndWithThisProcess(HANDLE hProcess);
