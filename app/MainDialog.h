@@ -108,6 +108,11 @@ private:
         DWORD dwTick = 0;
     };
 
+    void OnMonitorTimer();
+    void OnAutoPlayTimer();
+    void CheckStopGesture();
+    void OnKeepInFrontTimer();
+    void OnWorkerDone(UINT_PTR nIDEvent);
     // Plays the list unless it repeats the last click on an unchanged table.
     void PlayOnce(const ActionList& actions, const StateString& state);
     bool RepeatsLastClick(const ActionList& actions, const StateString& state) const;

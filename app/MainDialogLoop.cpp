@@ -58,116 +58,128 @@ void CBaseTemplateDlg::OnTimer(UINT_PTR nIDEvent)
         ShowWindow(SW_HIDE);
         ::Shell_NotifyIconA(NIM_ADD, &g_nidTray);
         break;
-
     case kTimerMonitor:
-        KillTimer(kTimerMonitor);
-        if (::FindWindowA("libBRDlg", "Send Bug Report")) {
-            // The user is writing a bug report about what the screen shows now.
-        } else if (m_screen.IsGameFound() || m_screen.LocateGame()) {
-            MonitorStep();
-        } else if (!m_screen.HasWindow()) {
-            SetText(0, "Game Not Found", TRUE);
-        } else if (!m_screen.IsGameFound()) {
-            SetText(0, g_bZoomResetPending ? "searching for game area" : "Searching for game area", TRUE);
-        }
-        SetTimer(kTimerMonitor, kMonitorMs);
+        OnMonitorTimer();
         break;
-
-    case kTimerAutoPlay: {
-        KillTimer(kTimerAutoPlay);
-        if (m_bReady)
-            AutoPlayStep();
-        if (!m_screen.HasWindow() && g_bAutoPlay)
-            OnAutoPlay();
-        if (!s_bGestureStartTaken) {
-            s_dwGestureStart = ::GetTickCount();
-            s_bGestureStartTaken = true;
-        }
-        if (IsMouseButtonDown(false) && g_bAutoPlay) {
-            POINT cur;
-            ::GetCursorPos(&cur);
-            if (Distance(s_ptGestureRef.x, s_ptGestureRef.y, cur.x, cur.y) > kStopGestureSlack) {
-                s_ptGestureRef = cur;
-                s_dwGestureStart = ::GetTickCount();
-            }
-            if (::GetTickCount() - s_dwGestureStart >= kStopGestureMs) {
-                ::GetCursorPos(&cur);
-                if (::WindowFromPoint(cur) != ::GetDlgItem(m_hWnd, kIdAutoPlay))
-                    OnAutoPlay();
-            }
-        } else {
-            s_dwGestureStart = ::GetTickCount();
-        }
-        if (g_bAutoPlay)
-            ArmAutoPlayStep();
+    case kTimerAutoPlay:
+        OnAutoPlayTimer();
         break;
-    }
-
     case kTimerPlayTime:
         KillTimer(kTimerPlayTime);
         // The game in progress is finished; the settings file keeps the user's choice.
         g_bAlwaysPlayAgain = false;
         break;
-
     case kTimerClock:
         if (m_bClockEnabled)
             SetText(1, (COleDateTime::GetCurrentTime() - m_dtAutoPlayStart).Format("%H:%M:%S"), TRUE);
         break;
-
     case kTimerClockEnable:
         KillTimer(kTimerClockEnable);
         m_bClockEnabled = true;
         break;
-
     case kTimerKeepInFront:
-        KillTimer(kTimerKeepInFront);
-        if (m_screen.IsGameForeground() || IsMouseButtonDown(false)) {
-            SetTimer(kTimerKeepInFront, kKeepInFrontMs);
-        } else if (s_bActivationWait) {
-            m_screen.ActivateGameWindow();
-            s_bActivationWait = false;
-            SetTimer(kTimerKeepInFront, kKeepInFrontMs);
-        } else {
-            s_bActivationWait = true;
-            SetTimer(kTimerKeepInFront, kActivationWaitMs);
-        }
+        OnKeepInFrontTimer();
         break;
-
     case kTimerHintWorker:
-        if (IsThinking())
-            break;
-        KillTimer(kTimerHintWorker);
-        {
-            const ActionList actions = {Engine::kClickHint};
-            StateString state = m_screen.Analyse();
-            if (IsHintValid()) {
-                m_display.SetState(state);
-                m_display.ShowHint(actions);
-            }
-        }
-        break;
-
     case kTimerPlayWorker:
-        if (IsThinking())
-            break;
-        KillTimer(kTimerPlayWorker);
-        {
-            // The worker's click goes on a fresh reading of the screen.
-            const ActionList actions = {Engine::kClickHint};
-            StateString state = m_screen.Analyse();
-            if (IsHintValid()) {
-                if (g_bAutoPlay)
-                    PlayOnce(actions, state);
-                if (g_bSingleMove)
-                    OnAutoPlay();
-            }
-        }
-        m_bReady = true;
-        if (g_bAutoPlay)
-            ArmAutoPlayStep();
+        if (!IsThinking())
+            OnWorkerDone(nIDEvent);
         break;
     }
     Default();
+}
+
+void CBaseTemplateDlg::OnMonitorTimer()
+{
+    KillTimer(kTimerMonitor);
+    if (::FindWindowA("libBRDlg", "Send Bug Report")) {
+        // The user is writing a bug report about what the screen shows now.
+    } else if (m_screen.IsGameFound() || m_screen.LocateGame()) {
+        MonitorStep();
+    } else if (!m_screen.HasWindow()) {
+        SetText(0, "Game Not Found", TRUE);
+    } else if (!m_screen.IsGameFound()) {
+        SetText(0, g_bZoomResetPending ? "searching for game area" : "Searching for game area", TRUE);
+    }
+    SetTimer(kTimerMonitor, kMonitorMs);
+}
+
+void CBaseTemplateDlg::OnAutoPlayTimer()
+{
+    KillTimer(kTimerAutoPlay);
+    if (m_bReady)
+        AutoPlayStep();
+    if (!m_screen.HasWindow() && g_bAutoPlay)
+        OnAutoPlay();
+    CheckStopGesture();
+    if (g_bAutoPlay)
+        ArmAutoPlayStep();
+}
+
+// The primary button held for three seconds without moving far, anywhere but on the Auto-play
+// button, stops auto-play. It is sampled at the auto-play ticks only.
+void CBaseTemplateDlg::CheckStopGesture()
+{
+    if (!s_bGestureStartTaken) {
+        s_dwGestureStart = ::GetTickCount();
+        s_bGestureStartTaken = true;
+    }
+    if (!IsMouseButtonDown(false) || !g_bAutoPlay) {
+        s_dwGestureStart = ::GetTickCount();
+        return;
+    }
+    POINT cur;
+    ::GetCursorPos(&cur);
+    if (Distance(s_ptGestureRef.x, s_ptGestureRef.y, cur.x, cur.y) > kStopGestureSlack) {
+        s_ptGestureRef = cur;
+        s_dwGestureStart = ::GetTickCount();
+    }
+    if (::GetTickCount() - s_dwGestureStart >= kStopGestureMs) {
+        ::GetCursorPos(&cur);
+        if (::WindowFromPoint(cur) != ::GetDlgItem(m_hWnd, kIdAutoPlay))
+            OnAutoPlay();
+    }
+}
+
+// After one wait in the background the game window is brought back in front.
+void CBaseTemplateDlg::OnKeepInFrontTimer()
+{
+    KillTimer(kTimerKeepInFront);
+    if (m_screen.IsGameForeground() || IsMouseButtonDown(false)) {
+        SetTimer(kTimerKeepInFront, kKeepInFrontMs);
+    } else if (s_bActivationWait) {
+        m_screen.ActivateGameWindow();
+        s_bActivationWait = false;
+        SetTimer(kTimerKeepInFront, kKeepInFrontMs);
+    } else {
+        s_bActivationWait = true;
+        SetTimer(kTimerKeepInFront, kActivationWaitMs);
+    }
+}
+
+// The worker has chosen: its click is shown (Show Hint) or played (an auto-play pass) on a
+// fresh reading of the screen.
+void CBaseTemplateDlg::OnWorkerDone(UINT_PTR nIDEvent)
+{
+    KillTimer(nIDEvent);
+    const ActionList actions = {Engine::kClickHint};
+    StateString state = m_screen.Analyse();
+    if (nIDEvent == kTimerHintWorker) {
+        if (IsHintValid()) {
+            m_display.SetState(state);
+            m_display.ShowHint(actions);
+        }
+        return;
+    }
+    if (IsHintValid()) {
+        if (g_bAutoPlay)
+            PlayOnce(actions, state);
+        if (g_bSingleMove)
+            OnAutoPlay();
+    }
+    m_bReady = true;
+    if (g_bAutoPlay)
+        ArmAutoPlayStep();
 }
 
 void CBaseTemplateDlg::MonitorStep()

@@ -230,8 +230,9 @@ TEST_F(MainDialog, TrayIconHidesTheDialogAndBringsItBack)
         auto minimiseToTray = [&] {
             dlg.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
             ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dlg); }, 2000));
-            if (bTrayWorks)
+            if (bTrayWorks) {
                 EXPECT_TRUE(TrayIconShown());
+            }
         };
 
         // A double click on the icon restores, activates and takes the icon away.
