@@ -78,8 +78,7 @@ void BuildEmptyStateString()
 
 CBaseTemplateDlg::CBaseTemplateDlg(CWnd* pParent)
     : CSkinDialog(102, kIdSkin, pParent),
-      m_hIcon(::LoadIconA(ResourceModule(), MAKEINTRESOURCEA(kIdAppIcon))),
-      m_bClockEnabled(false),
+      m_hIcon(::LoadIconA(ResourceModule(), MAKEINTRESOURCEA(kIdAppIcon))), m_bClockEnabled(false),
       m_bReady(false)
 {
 }
@@ -165,8 +164,9 @@ void CBaseTemplateDlg::ResizeToSkin()
         SetWindowPos(nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top + nShort,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     const RECT& p = kPanelDialogUnits;
-    ::MoveWindow(::GetDlgItem(m_hWnd, kIdPanel), ::MulDiv(p.left, kBaseUnitX, 4), ::MulDiv(p.top, kBaseUnitY, 8),
-                 ::MulDiv(p.right, kBaseUnitX, 4), ::MulDiv(p.bottom, kBaseUnitY, 8), TRUE);
+    ::MoveWindow(::GetDlgItem(m_hWnd, kIdPanel), ::MulDiv(p.left, kBaseUnitX, 4),
+                 ::MulDiv(p.top, kBaseUnitY, 8), ::MulDiv(p.right, kBaseUnitX, 4),
+                 ::MulDiv(p.bottom, kBaseUnitY, 8), TRUE);
 }
 
 double ResolutionFactor(int nDpiX, int nDpiY)
@@ -180,7 +180,8 @@ double ResolutionFactor(int nDpiX, int nDpiY)
 void CBaseTemplateDlg::ApplyResolution()
 {
     HDC hScreen = ::GetDC(nullptr);
-    const double factor = ResolutionFactor(::GetDeviceCaps(hScreen, LOGPIXELSX), ::GetDeviceCaps(hScreen, LOGPIXELSY));
+    const double factor =
+        ResolutionFactor(::GetDeviceCaps(hScreen, LOGPIXELSX), ::GetDeviceCaps(hScreen, LOGPIXELSY));
     ::ReleaseDC(nullptr, hScreen);
     if (factor == 0.0)
         return;
@@ -191,6 +192,6 @@ void CBaseTemplateDlg::ApplyResolution()
     ::GetObjectA(hSkin, sizeof(skin), &skin);
     ::DeleteObject(hSkin);
     ::MoveWindow(::GetDlgItem(m_hWnd, kIdPanel), 8, 11, 220, 180, TRUE);
-    SetWindowPos(HWND_TOP, 0, 0, static_cast<int>(skin.bmWidth * 1.03), static_cast<int>(skin.bmHeight * factor),
-                 SWP_NOMOVE);
+    SetWindowPos(HWND_TOP, 0, 0, static_cast<int>(skin.bmWidth * 1.03),
+                 static_cast<int>(skin.bmHeight * factor), SWP_NOMOVE);
 }

@@ -8,9 +8,9 @@
 
 #include "engine/Dice.h"
 #include "engine/Engine.h"
+#include "engine/Yslots.h"
 #include "framework/DateTime.h"
 #include "screen/GameScreen.h"
-#include "engine/Yslots.h"
 #include "ui/PellowDisplay.h"
 #include "ui/SkinDialog.h"
 

@@ -59,8 +59,8 @@ LRESULT CBaseTemplateDlg::OnTrayNotify(WPARAM wParam, LPARAM lParam)
         HMENU hMenu = ::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kTrayMenu));
         if (!hMenu)
             break;
-        ::TrackPopupMenu(::GetSubMenu(hMenu, 0), TPM_RIGHTBUTTON | TPM_RIGHTALIGN | TPM_BOTTOMALIGN, pt.x, pt.y,
-                         0, m_hWnd, nullptr);
+        ::TrackPopupMenu(::GetSubMenu(hMenu, 0), TPM_RIGHTBUTTON | TPM_RIGHTALIGN | TPM_BOTTOMALIGN, pt.x,
+                         pt.y, 0, m_hWnd, nullptr);
         PostMessage(WM_NULL);
         ::DestroyMenu(hMenu);
         break;

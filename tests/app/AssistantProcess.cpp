@@ -43,8 +43,8 @@ bool AssistantProcess::Start(const std::string& settings)
     std::string commandLine = "\"" + m_folder + "Quorvane.exe\"";
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, m_folder.c_str(), &startup,
-                        &m_process))
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, m_folder.c_str(),
+                        &startup, &m_process))
         return false;
     EndWithThisProcess(m_process.hProcess);
     WaitForInputIdle(m_process.hProcess, 10000);

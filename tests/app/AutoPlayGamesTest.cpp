@@ -54,8 +54,8 @@ void PrintTo(const GameCase& game, std::ostream* os)
 
 std::string QuickSettings(int nGameMode)
 {
-    return "[SPEED]\nPlaySpeed:=1\n[AUTO-PLAY]\nAlwaysPlayAgain:=0\n[GAME]\nmode=" + std::to_string(nGameMode) +
-           "\n";
+    return "[SPEED]\nPlaySpeed:=1\n[AUTO-PLAY]\nAlwaysPlayAgain:=0\n[GAME]\nmode=" +
+           std::to_string(nGameMode) + "\n";
 }
 
 // Presses Auto-play until it takes: the assistant finds the game some passes after it starts.

@@ -86,7 +86,8 @@ int main(int argc, char** argv)
     g_bSoloLayout = bSolo;
     std::printf("Auto-play stopped at the end of the game: %zu cells scored, %zu moves refused.\n",
                 log.cells.size(), log.refused.size());
-    std::printf("Final score read from the screen: %d (the table's own count: %d)\n", screen.ReadScore(), log.nFinal);
+    std::printf("Final score read from the screen: %d (the table's own count: %d)\n", screen.ReadScore(),
+                log.nFinal);
     assistant.Stop();
     return 0;
 }

@@ -85,12 +85,20 @@ TEST(Menus, BarAndTrayMenuHoldEveryItem)
     ExpectItems(GetSubMenu(hBar, 0), {{"Program options", 32771}, {nullptr, 0}, {"Request a feature", 32772}},
                 "Options");
     ExpectItems(GetSubMenu(hBar, 1),
-                {{"Regular", 32778}, {"Fast", 32779}, {"Classic", 32782}, {"Wild", 32783}, {nullptr, 0},
+                {{"Regular", 32778},
+                 {"Fast", 32779},
+                 {"Classic", 32782},
+                 {"Wild", 32783},
+                 {nullptr, 0},
                  {"Yahtzee solo", 32792}},
                 "Rooms");
     ExpectItems(GetSubMenu(hBar, 2),
-                {{"About Korvo Pellow", 32774}, {nullptr, 0}, {"Website", 32775}, {"Instructions", 32781},
-                 {nullptr, 0}, {"&Submit a bug report", 32777}},
+                {{"About Korvo Pellow", 32774},
+                 {nullptr, 0},
+                 {"Website", 32775},
+                 {"Instructions", 32781},
+                 {nullptr, 0},
+                 {"&Submit a bug report", 32777}},
                 "Help");
     DestroyMenu(hBar);
 
@@ -98,7 +106,8 @@ TEST(Menus, BarAndTrayMenuHoldEveryItem)
     ASSERT_NE(hTray, nullptr);
     EXPECT_STREQ(ItemsOf(hTray).at(0).text, "POPUP");
     ExpectItems(GetSubMenu(hTray, 0),
-                {{"Restore", 32789}, {nullptr, 0}, {"Options", 32791}, {nullptr, 0}, {"Exit", 57665}}, "tray");
+                {{"Restore", 32789}, {nullptr, 0}, {"Options", 32791}, {nullptr, 0}, {"Exit", 57665}},
+                "tray");
     DestroyMenu(hTray);
 }
 

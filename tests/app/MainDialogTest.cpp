@@ -56,9 +56,9 @@ TEST_F(MainDialog, StartsWithItsTextsLayoutTrayRecordAndStateString)
         {
             int nID;
             RECT rc;
-        } kPlaces[] = {{kIdShowHint, {15, 235, 107, 266}}, {kIdPlayHint, {15, 269, 107, 300}},
+        } kPlaces[] = {{kIdShowHint, {15, 235, 107, 266}},  {kIdPlayHint, {15, 269, 107, 300}},
                        {kIdAutoPlay, {119, 235, 211, 266}}, {kIdCollapse, {119, 269, 211, 300}},
-                       {kIdPanel, {8, 11, 220, 188}},      {1010, {152, 309, 223, 323}}};
+                       {kIdPanel, {8, 11, 220, 188}},       {1010, {152, 309, 223, 323}}};
         for (const auto& place : kPlaces) {
             const RECT rcControl = ClientRectOf(dlg, place.nID);
             EXPECT_TRUE(EqualRect(&place.rc, &rcControl)) << "control " << place.nID;
@@ -202,7 +202,8 @@ struct StatsCase
 
 TEST_F(DialogAtTable, CountsAGameOnceWithItsScore)
 {
-    for (const StatsCase& c : {StatsCase{"--room regular --seed 21", 0, true}, StatsCase{"--solo --seed 22", 1, false}}) {
+    for (const StatsCase& c :
+         {StatsCase{"--room regular --seed 21", 0, true}, StatsCase{"--solo --seed 22", 1, false}}) {
         SCOPED_TRACE(c.arguments);
         SetUp();
         Start(c.arguments, c.nVariant);
@@ -258,7 +259,8 @@ TEST_F(DialogAtTable, ShowHintMarksTheEnginesClickAndPlayHintPlaysOneMove)
         const RECT& rc = g_rcSnapshot;
         const int w = rc.right - rc.left + 1, h = rc.bottom - rc.top + 1;
         EXPECT_EQ(g_ptShownMarkers[0].x,
-                  static_cast<int>(std::min(w, 210) / static_cast<double>(w) * (g_ptHint.x - rc.left) + 1) - 4);
+                  static_cast<int>(std::min(w, 210) / static_cast<double>(w) * (g_ptHint.x - rc.left) + 1) -
+                      4);
         EXPECT_EQ(g_ptShownMarkers[0].y,
                   static_cast<int>(std::min(h, 160) / static_cast<double>(h) * (g_ptHint.y - rc.top) + 6));
         // And the hint is a die or a cell of the table.

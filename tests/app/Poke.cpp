@@ -58,7 +58,9 @@ int main(int argc, char** argv)
 {
     HWND hDialog = FindWindowA(nullptr, kCaption);
     if (argc < 2 || !hDialog) {
-        std::fprintf(stderr, "usage: QuorvanePoke click|menu|command|cancel|away [argument], with the assistant running\n");
+        std::fprintf(
+            stderr,
+            "usage: QuorvanePoke click|menu|command|cancel|away [argument], with the assistant running\n");
         return 1;
     }
     const char* pszVerb = argv[1];

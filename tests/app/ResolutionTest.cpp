@@ -16,12 +16,13 @@ class ScreenResolution
 public:
     explicit ScreenResolution(DWORD dwDpi)
     {
-        RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr,
-                        &m_hKey, nullptr);
+        RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0, KEY_READ | KEY_WRITE,
+                        nullptr, &m_hKey, nullptr);
         DWORD dwSize = sizeof(m_dwOld);
         m_bHadOld = RegQueryValueExA(m_hKey, "LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&m_dwOld),
                                      &dwSize) == ERROR_SUCCESS;
-        RegSetValueExA(m_hKey, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dwDpi), sizeof(dwDpi));
+        RegSetValueExA(m_hKey, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dwDpi),
+                       sizeof(dwDpi));
     }
     ~ScreenResolution()
     {

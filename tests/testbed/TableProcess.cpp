@@ -22,7 +22,8 @@ BOOL CALLBACK FindWindowProc(HWND hWnd, LPARAM lParam)
     GetWindowThreadProcessId(hWnd, &processId);
     char text[64] = "";
     if (processId != search->processId ||
-        (search->pszClass && (GetClassNameA(hWnd, text, sizeof(text)), std::string(text) != search->pszClass)) ||
+        (search->pszClass &&
+         (GetClassNameA(hWnd, text, sizeof(text)), std::string(text) != search->pszClass)) ||
         (search->pszCaption &&
          (GetWindowTextA(hWnd, text, sizeof(text)), std::string(text) != search->pszCaption)))
         return TRUE;
@@ -84,7 +85,8 @@ bool TableProcess::Start(const std::string& arguments)
     char tempFile[MAX_PATH] = "";
     GetTempFileNameA(tempDir, "tbl", 0, tempFile);
     m_logPath = tempFile;
-    std::string commandLine = "\"" + OwnFolder() + TESTBED_EXE_RELATIVE + "\" " + arguments + " --log \"" + m_logPath + "\"";
+    std::string commandLine =
+        "\"" + OwnFolder() + TESTBED_EXE_RELATIVE + "\" " + arguments + " --log \"" + m_logPath + "\"";
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
     if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
