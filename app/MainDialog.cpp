@@ -125,17 +125,21 @@ BOOL CBaseTemplateDlg::OnInitDialog()
     g_nidTray.uID = 1;
     g_nidTray.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     g_nidTray.uCallbackMessage = kTrayCallback;
-    g_nidTray.hIcon = ::LoadIconA(ResourceModule(), MAKEINTRESOURCEA(kIdAppIcon));
+    g_nidTray.hIcon = m_hIcon;
     lstrcpynA(g_nidTray.szTip, "Korvo Pellow", sizeof(g_nidTray.szTip));
 
-    ResizeToSkin();
+    // Both sizes come from the skin, which the skinned dialog loaded already.
+    BITMAP skin = {};
+    if (m_bmBackground.m_hObject && m_bmBackground.GetBitmap(&skin))
+        ResizeToSkin(skin);
     RECT rc;
     GetClientRect(&rc);
     const int w = rc.right - rc.left, h = rc.bottom - rc.top;
     ::MoveWindow(::GetDlgItem(m_hWnd, kIdHiddenStatic), w - 75, h - 19, 71, 14, FALSE);
     for (const ButtonPlace& button : kButtons)
         ::MoveWindow(::GetDlgItem(m_hWnd, button.nID), button.x, button.y, kButtonWidth, kButtonHeight, TRUE);
-    ApplyResolution();
+    if (skin.bmWidth > 0)
+        ApplyResolution(skin);
 
     SetTimer(kTimerMonitor, 500);
     SetTimer(kTimerClockEnable, 60000);
@@ -146,11 +150,8 @@ BOOL CBaseTemplateDlg::OnInitDialog()
 // dialog units follow whatever font the system finds for it (under Wine the client area
 // comes out 25 pixels short, and the status strip falls under the buttons). So the client
 // area and the panel take the sizes that the template has with its intended font.
-void CBaseTemplateDlg::ResizeToSkin()
+void CBaseTemplateDlg::ResizeToSkin(const BITMAP& skin)
 {
-    BITMAP skin = {};
-    if (!m_bmBackground.m_hObject || !m_bmBackground.GetBitmap(&skin))
-        return;
     RECT rc = {0, 0, skin.bmWidth, skin.bmHeight};
     ::AdjustWindowRectEx(&rc, GetStyle(), ::GetMenu(m_hWnd) != nullptr,
                          static_cast<DWORD>(::GetWindowLongPtrA(m_hWnd, GWL_EXSTYLE)));
@@ -177,7 +178,7 @@ double ResolutionFactor(int nDpiX, int nDpiY)
 
 // On a screen above 96 dpi the window takes a size scaled from the skin by a factor for the
 // resolution, and the panel a fixed larger size.
-void CBaseTemplateDlg::ApplyResolution()
+void CBaseTemplateDlg::ApplyResolution(const BITMAP& skin)
 {
     HDC hScreen = ::GetDC(nullptr);
     const double factor =
@@ -185,12 +186,6 @@ void CBaseTemplateDlg::ApplyResolution()
     ::ReleaseDC(nullptr, hScreen);
     if (factor == 0.0)
         return;
-    BITMAP skin = {};
-    HBITMAP hSkin = ::LoadBitmapA(ResourceModule(), MAKEINTRESOURCEA(kIdSkin));
-    if (!hSkin)
-        return;
-    ::GetObjectA(hSkin, sizeof(skin), &skin);
-    ::DeleteObject(hSkin);
     ::MoveWindow(::GetDlgItem(m_hWnd, kIdPanel), 8, 11, 220, 180, TRUE);
     SetWindowPos(HWND_TOP, 0, 0, static_cast<int>(skin.bmWidth * 1.03),
                  static_cast<int>(skin.bmHeight * factor), SWP_NOMOVE);

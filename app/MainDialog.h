@@ -116,8 +116,8 @@ private:
     // Plays the list unless it repeats the last click on an unchanged table.
     void PlayOnce(const ActionList& actions, const StateString& state);
     bool RepeatsLastClick(const ActionList& actions, const StateString& state) const;
-    void ResizeToSkin();
-    void ApplyResolution();
+    void ResizeToSkin(const BITMAP& skin);
+    void ApplyResolution(const BITMAP& skin);
     void OpenRoom(const char* pszPathAndQuery);
     void ArmAutoPlayStep();
 
