@@ -94,6 +94,18 @@ protected:
     COleDateTime m_dtAutoPlayStart;
 
 private:
+    // The table as one analysis read it: what a click or a hint was made for.
+    struct TableReading
+    {
+        StateString state;
+        std::vector<Dice> dice;
+        Yslots slots;
+
+        // The state with the dice and cells that the same analysis read.
+        static TableReading Read(const StateString& state);
+        bool Matches(const TableReading& other) const;
+    };
+
     // The table on which the last auto-play click was played. On a screen that has not
     // answered a click yet the engine chooses the same click again; pressing it twice would
     // play a move nobody chose (a second roll, say).
@@ -102,10 +114,17 @@ private:
         bool bSet = false;
         ActionList actions;
         POINT ptHint = {-1, -1};
-        StateString state;
-        std::vector<Dice> dice;
-        Yslots slots;
+        TableReading table;
         DWORD dwTick = 0;
+        DWORD dwHoldOffMs = 0; // the same click on the same table waits this long
+    };
+
+    // The hint that Show Hint put on the panel, kept there while its table stays as it was.
+    struct KeptHint
+    {
+        bool bSet = false;
+        ActionList actions;
+        TableReading table;
     };
 
     void OnMonitorTimer();
@@ -113,13 +132,17 @@ private:
     void CheckStopGesture();
     void OnKeepInFrontTimer();
     void OnWorkerDone(UINT_PTR nIDEvent);
-    // Plays the list unless it repeats the last click on an unchanged table.
-    void PlayOnce(const ActionList& actions, const StateString& state);
-    bool RepeatsLastClick(const ActionList& actions, const StateString& state) const;
+    // Plays the list unless the window has just moved or the list repeats the last click on an
+    // unchanged table within its hold-off; true when it was played.
+    bool PlayOnce(const ActionList& actions, const StateString& state);
+    void ShowRequestedHint(const ActionList& actions, const StateString& state);
+    void ShowKeptHint(const StateString& state);
+    void DropKeptHint();
+    void KeepOffTheGame();
     void ResizeToSkin(const BITMAP& skin);
     void ApplyResolution(const BITMAP& skin);
-    void OpenRoom(const char* pszPathAndQuery);
     void ArmAutoPlayStep();
 
     PlayedClick m_lastClick;
+    KeptHint m_keptHint;
 };

@@ -87,6 +87,8 @@ void CBaseTemplateDlg::OnProgramOptions()
     CProgramOptions options;
     if (options.DoModal() != IDOK)
         return;
+    // The engine decides afresh under the new options, so a hint kept from before may be stale.
+    DropKeptHint();
     LoadSettings();
     SetWindowPos(g_bAlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }

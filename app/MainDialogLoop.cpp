@@ -3,10 +3,15 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
+
+#include "app/DialogPlacement.h"
 #include "app/Globals.h"
 #include "engine/Globals.h"
 #include "screen/Globals.h"
+#include "screen/WindowCover.h"
 #include "settings/Globals.h"
+#include "toolkit/DebugLog.h"
 #include "toolkit/Geometry.h"
 #include "toolkit/Input.h"
 
@@ -27,8 +32,12 @@ const int kNeverStop = 6;
 const DWORD kStopGestureMs = 3000;
 const double kStopGestureSlack = 15.0;
 
-// A click that the table has not answered is not pressed again before this.
+// A click that the table has not answered is not pressed again before this; each further
+// press of it on the same table waits twice as long, up to the longest wait.
 const DWORD kRepeatHoldOffMs = 4000;
+const DWORD kLongestHoldOffMs = 64000;
+
+const char* const kCoveredText = "Game is covered";
 
 const UINT kPlayTimeMs[] = {3600000, 7200000, 14400000, 28800000, 57600000, 86400000};
 
@@ -94,14 +103,37 @@ void CBaseTemplateDlg::OnMonitorTimer()
     KillTimer(kTimerMonitor);
     if (::FindWindowA("libBRDlg", "Send Bug Report")) {
         // The user is writing a bug report about what the screen shows now.
-    } else if (m_screen.IsGameFound() || m_screen.LocateGame()) {
+        SetTimer(kTimerMonitor, kMonitorMs);
+        return;
+    }
+    if (m_screen.IsGameFound() || m_screen.LocateGame()) {
         MonitorStep();
     } else if (!m_screen.HasWindow()) {
         SetText(0, "Game Not Found", TRUE);
     } else if (!m_screen.IsGameFound()) {
         SetText(0, g_bZoomResetPending ? "searching for game area" : "Searching for game area", TRUE);
     }
+    KeepOffTheGame();
     SetTimer(kTimerMonitor, kMonitorMs);
+}
+
+// The dialog stands beside the game, never over it: a capture would show the dialog where the
+// game is, and the game window search refuses a game whose anchor it hides.
+void CBaseTemplateDlg::KeepOffTheGame()
+{
+    const HWND hGame = m_screen.GetWindow();
+    const RECT rcArea = m_screen.GetGameArea();
+    if (!hGame || IsMouseButtonDown(false) || !IsAbove(m_hWnd, hGame) || !ShowsOver(m_hWnd, rcArea))
+        return;
+    RECT rcDialog, rcGame;
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    if (!::GetWindowRect(m_hWnd, &rcDialog) || !::GetWindowRect(hGame, &rcGame) ||
+        !::GetMonitorInfoA(::MonitorFromWindow(hGame, MONITOR_DEFAULTTONEAREST), &monitor))
+        return;
+    const POINT pt = PlaceBeside(rcDialog, rcGame, rcArea, monitor.rcWork);
+    if (pt.x != rcDialog.left || pt.y != rcDialog.top)
+        SetWindowPos(nullptr, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CBaseTemplateDlg::OnAutoPlayTimer()
@@ -164,19 +196,16 @@ void CBaseTemplateDlg::OnWorkerDone(UINT_PTR nIDEvent)
     KillTimer(nIDEvent);
     const ActionList actions = {Engine::kClickHint};
     StateString state = m_screen.Analyse();
+    const bool bHint = IsHintValid() && !m_screen.IsCovered();
     if (nIDEvent == kTimerHintWorker) {
-        if (IsHintValid()) {
+        if (bHint) {
             m_display.SetState(state);
-            m_display.ShowHint(actions);
+            ShowRequestedHint(actions, state);
         }
         return;
     }
-    if (IsHintValid()) {
-        if (g_bAutoPlay)
-            PlayOnce(actions, state);
-        if (g_bSingleMove)
-            OnAutoPlay();
-    }
+    if (bHint && g_bAutoPlay && PlayOnce(actions, state) && g_bSingleMove)
+        OnAutoPlay();
     m_bReady = true;
     if (g_bAutoPlay)
         ArmAutoPlayStep();
@@ -186,17 +215,31 @@ void CBaseTemplateDlg::MonitorStep()
 {
     if (!g_bAutoPlay) {
         StateString state = m_screen.Analyse();
-        UpdateGameStats(state);
-        m_display.SetState(state);
-        if (g_bAlwaysHint)
-            m_display.ShowHint(m_engine.Decide(state));
+        if (m_screen.IsCovered()) {
+            // No hint from a table nobody can see whole.
+            m_display.ShowHint(ActionList());
+        } else {
+            UpdateGameStats(state);
+            m_display.SetState(state);
+            if (g_bAlwaysHint)
+                m_display.ShowHint(m_engine.Decide(state));
+            else
+                ShowKeptHint(state);
+        }
     }
-    SetText(0, IsThinking() ? "Thinking..." : g_bAutoPlay ? "Playing..." : "Monitoring game...", TRUE);
+    SetText(0,
+            m_screen.IsCovered() ? kCoveredText
+            : IsThinking()       ? "Thinking..."
+            : g_bAutoPlay        ? "Playing..."
+                                 : "Monitoring game...",
+            TRUE);
 }
 
 void CBaseTemplateDlg::AutoPlayStep()
 {
     StateString state = m_screen.Analyse();
+    if (m_screen.IsCovered())
+        return;
     UpdateGameStats(state);
     m_display.SetState(state);
     if (!g_bAlwaysPlayAgain && IsGameOver(state)) {
@@ -209,37 +252,68 @@ void CBaseTemplateDlg::AutoPlayStep()
         SetTimer(kTimerPlayWorker, kWorkerPollMs);
         return;
     }
-    PlayOnce(actions, state);
+    const bool bPlayed = PlayOnce(actions, state);
     m_bReady = true;
-    if (g_bSingleMove && !actions.empty())
+    if (g_bSingleMove && bPlayed)
         OnAutoPlay();
 }
 
-void CBaseTemplateDlg::PlayOnce(const ActionList& actions, const StateString& state)
+CBaseTemplateDlg::TableReading CBaseTemplateDlg::TableReading::Read(const StateString& state)
 {
-    if (actions.empty() || RepeatsLastClick(actions, state))
-        return;
-    m_screen.PlayActions(actions);
-    m_lastClick.bSet = true;
-    m_lastClick.actions = actions;
-    m_lastClick.ptHint = g_ptHint;
-    m_lastClick.state = state;
-    m_lastClick.dice = g_vecScreenDice;
-    m_lastClick.slots = g_slotsScreen;
-    m_lastClick.dwTick = ::GetTickCount();
+    return TableReading{state, g_vecScreenDice, g_slotsScreen};
 }
 
-bool CBaseTemplateDlg::RepeatsLastClick(const ActionList& actions, const StateString& state) const
+bool CBaseTemplateDlg::TableReading::Matches(const TableReading& other) const
 {
-    const PlayedClick& last = m_lastClick;
-    if (!last.bSet || ::GetTickCount() - last.dwTick >= kRepeatHoldOffMs || last.actions != actions)
+    return state == other.state && !DiceListChanged(dice, other.dice) && !slots.Differs(other.slots);
+}
+
+bool CBaseTemplateDlg::PlayOnce(const ActionList& actions, const StateString& state)
+{
+    if (actions.empty())
         return false;
+    if (!m_screen.IsSettled()) {
+        DebugLog("No click: the game window moved or changed size since the last reading");
+        return false;
+    }
+    const TableReading table = TableReading::Read(state);
+    PlayedClick& last = m_lastClick;
+    bool bRepeat = last.bSet && last.actions == actions && last.table.Matches(table);
     for (int nCode : actions) {
         if (nCode == Engine::kClickHint && !PointsEqual(last.ptHint.x, last.ptHint.y, g_ptHint.x, g_ptHint.y))
-            return false;
+            bRepeat = false;
     }
-    return last.state == state && !DiceListChanged(last.dice, g_vecScreenDice) &&
-           !last.slots.Differs(g_slotsScreen);
+    if (bRepeat && ::GetTickCount() - last.dwTick < last.dwHoldOffMs)
+        return false;
+    m_screen.PlayActions(actions);
+    const DWORD dwHoldOffMs = bRepeat ? std::min(2 * last.dwHoldOffMs, kLongestHoldOffMs) : kRepeatHoldOffMs;
+    last = PlayedClick{true, actions, g_ptHint, table, ::GetTickCount(), dwHoldOffMs};
+    return true;
+}
+
+void CBaseTemplateDlg::ShowRequestedHint(const ActionList& actions, const StateString& state)
+{
+    m_display.ShowHint(actions);
+    m_keptHint = KeptHint{!actions.empty(), actions, TableReading::Read(state)};
+}
+
+// Without "Always hint" nothing else shows a hint: the one asked for stays until its table changes.
+void CBaseTemplateDlg::ShowKeptHint(const StateString& state)
+{
+    if (!m_keptHint.bSet)
+        return;
+    if (m_keptHint.table.Matches(TableReading::Read(state)))
+        m_display.ShowHint(m_keptHint.actions);
+    else
+        DropKeptHint();
+}
+
+void CBaseTemplateDlg::DropKeptHint()
+{
+    if (!m_keptHint.bSet)
+        return;
+    m_keptHint = KeptHint();
+    m_display.ShowHint(ActionList());
 }
 
 void CBaseTemplateDlg::ArmAutoPlayStep()
@@ -266,6 +340,7 @@ void CBaseTemplateDlg::OnAutoPlay()
         ::GetCursorPos(&pt);
         ::SetCursorPos(pt.x, pt.y - 25);
     }
+    DropKeptHint();
     if (g_bAutoPlay) {
         m_lastClick = PlayedClick();
         SetTimer(kTimerAutoPlay, kFirstAutoPlayMs);
@@ -303,17 +378,22 @@ void CBaseTemplateDlg::OnShowHint()
     if (!m_screen.IsGameFound() || g_bAutoPlay || !m_bReady)
         return;
     StateString state = m_screen.Analyse();
+    if (m_screen.IsCovered()) {
+        DropKeptHint();
+        return;
+    }
     m_display.SetState(state);
     UpdateGameStats(state);
     ActionList actions = m_engine.Decide(state);
     if (IsThinking())
         SetTimer(kTimerHintWorker, kWorkerPollMs);
     else
-        m_display.ShowHint(actions);
+        ShowRequestedHint(actions, state);
 }
 
 void CBaseTemplateDlg::OnExpandCollapse()
 {
+    DropKeptHint();
     RECT rcDialog;
     GetWindowRect(&rcDialog);
     RECT rcButtons[4];

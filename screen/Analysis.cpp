@@ -3,8 +3,10 @@
 
 #include "screen/GameScreen.h"
 #include "screen/Globals.h"
+#include "screen/WindowCover.h"
 #include "settings/Globals.h"
 #include "toolkit/Capture.h"
+#include "toolkit/DebugLog.h"
 #include "toolkit/Input.h"
 
 namespace {
@@ -50,13 +52,26 @@ const RECT kSoloSnapshot = {-114, 1, 415, 372};
 
 StateString GameScreen::Analyse()
 {
-    if (!LocateGame())
+    if (!LocateGame()) {
+        m_bCovered = false;
         return g_strEmptyState;
+    }
     // The string being built and, between calls, the last full analysis.
     static StateString s_strLastState = g_strEmptyState;
     // A held button may be the user at work in the game: answer as before, read nothing.
     if (IsMouseButtonDown(false))
         return s_strLastState;
+    // Whatever lies over the game would be read as the game: a full cell as open, a die with
+    // another face. Nothing is read until it goes.
+    const HWND hCover = FindCover(m_hWnd, GetGameArea());
+    if (hCover && !m_bCovered) {
+        char szClass[100] = "";
+        GetClassNameA(hCover, szClass, sizeof(szClass));
+        DebugLog("Game covered by a window of class %s", szClass);
+    }
+    m_bCovered = hCover != nullptr;
+    if (m_bCovered)
+        return g_strEmptyState;
 
     StateString& state = s_strLastState;
     state = g_strEmptyState;

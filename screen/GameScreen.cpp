@@ -82,7 +82,10 @@ bool SameSize(const RECT& a, const RECT& b)
 
 } // namespace
 
-GameScreen::GameScreen() : m_hWnd(nullptr), m_nAnchorX(0), m_nAnchorY(0), m_rcCapture() {}
+GameScreen::GameScreen()
+    : m_hWnd(nullptr), m_nAnchorX(0), m_nAnchorY(0), m_rcCapture(), m_bCovered(false), m_bSettled(false)
+{
+}
 
 GameScreen::~GameScreen()
 {
@@ -148,7 +151,7 @@ bool GameScreen::LocateGame()
         s_bFound = false;
     // A window that moved or changed size since the last call may still be restoring or
     // being dragged: its page is sized once it stands still.
-    const bool bSettled = EqualRect(&rc, &s_rcPrevWindow) != 0;
+    m_bSettled = EqualRect(&rc, &s_rcPrevWindow) != 0;
     s_rcPrevWindow = rc;
     if (m_hWnd != s_hLastWindow) {
         s_bFound = false;
@@ -163,7 +166,7 @@ bool GameScreen::LocateGame()
         g_bZoomResetPending = false;
         if (IsBrowserWindow(m_hWnd))
             SendZoomReset();
-    } else if (s_bHomeIconFound && bSettled && IsWindow(m_hWnd)) {
+    } else if (s_bHomeIconFound && m_bSettled && IsWindow(m_hWnd)) {
         FitChromiumPage(m_hWnd, rc.top, s_ptHomeIcon);
     }
 
@@ -225,6 +228,25 @@ bool GameScreen::FindFirstTemplate(const std::vector<WORD>& ids, int nTolerance,
             return true;
     }
     return false;
+}
+
+RECT GameScreen::GetGameArea() const
+{
+    RECT rcArea = {};
+    if (IsGameFound()) {
+        for (int k = 0; k < kRegionCount; ++k) {
+            if (!IsRegionInUse(k))
+                continue;
+            const RECT& rc = m_rcRegions[k];
+            const RECT rcRegion = {rc.left, rc.top, rc.right + 1, rc.bottom + 1};
+            UnionRect(&rcArea, &rcArea, &rcRegion);
+        }
+        OffsetRect(&rcArea, m_rcCapture.left, m_rcCapture.top);
+        IntersectRect(&rcArea, &rcArea, &m_rcCapture);
+    } else if (m_hWnd && IsBrowserWindow(m_hWnd) && GetClientRect(m_hWnd, &rcArea)) {
+        MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<POINT*>(&rcArea), 2);
+    }
+    return rcArea;
 }
 
 void GameScreen::InitRegions()

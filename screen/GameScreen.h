@@ -28,6 +28,16 @@ public:
     // The game window's outer rectangle when g_hGameCapture was taken; empty when it failed.
     const RECT& GetCaptureRect() const { return m_rcCapture; }
 
+    // Where the game is read, in screen coordinates (right and bottom exclusive): the regions of
+    // the located game as last captured; while the game is not located, the client area of a
+    // browser window that may show it. Empty when there is neither.
+    RECT GetGameArea() const;
+    // The last analysis found another window over the game area and read nothing.
+    bool IsCovered() const { return m_bCovered; }
+    // The game window had the same rectangle at the last two locates: a frame taken while it
+    // moves or changes size may show the page where it was, not where it is.
+    bool IsSettled() const { return m_bSettled; }
+
     bool HasWindow() const { return m_hWnd != nullptr; }
     bool IsGameFound() const { return m_hWnd && m_nAnchorX && m_nAnchorY; }
     bool IsGameForeground() const { return IsGameFound() && GetForegroundWindow() == m_hWnd; }
@@ -111,6 +121,8 @@ protected:
     int m_nAnchorY;
     RECT m_rcRegions[kRegionCount]; // inclusive; undefined before the first InitRegions
     RECT m_rcCapture;               // screen coordinates
+    bool m_bCovered;
+    bool m_bSettled;
 
 private:
     bool FindAnchor(const RECT& rcArea, int nWindowWidth);

@@ -20,12 +20,6 @@ bool IsGameOverCode(int nCode)
     return nCode == 16 || nCode == 27;
 }
 
-// Regions 0 to 11, 28 and 29 stay at the fixed dummy, which lies on the window's frame.
-bool IsRegionInUse(int nCode)
-{
-    return (nCode >= 12 && nCode <= 27) || (nCode >= 30 && nCode < kRegionCount);
-}
-
 // The 4 x 4 pixels beside the point the engine chose that code 29 clicks. In one band of
 // the party table the die's face lies lower than the point, so the click goes 15 pixels
 // further down there.

@@ -44,3 +44,8 @@ void LayOutRegions(int ax, int ay, bool bSolo, RECT (&rcRegions)[kRegionCount], 
         ptRoll = POINT{ax + 385, ay + 205};
     }
 }
+
+bool IsRegionInUse(int nRegion)
+{
+    return (nRegion >= 12 && nRegion <= 27) || (nRegion >= 30 && nRegion < kRegionCount);
+}

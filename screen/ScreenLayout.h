@@ -10,3 +10,6 @@ const int kRegionCount = 38;
 // the party layout or the single-player one. Regions that no detector uses are the fixed
 // dummy (0, 10, 0, 10).
 void LayOutRegions(int ax, int ay, bool bSolo, RECT (&rcRegions)[kRegionCount], POINT& ptRoll);
+
+// Regions 0 to 11, 28 and 29 stay at the fixed dummy, which lies on the window's frame.
+bool IsRegionInUse(int nRegion);

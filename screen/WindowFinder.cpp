@@ -93,14 +93,19 @@ HWND FindChild(const HWND& hParent, const std::vector<CString>& include, const s
 
 } // namespace
 
+bool IsSkippedClass(const char* pszClass)
+{
+    for (const char* pszSkipped : kSkippedClasses) {
+        if (strstr(pszClass, pszSkipped))
+            return true;
+    }
+    return false;
+}
+
 bool IsCandidateWindow(const TopWindowInfo& info)
 {
-    if (!info.bVisible || (info.nStyle & WS_MINIMIZE) || !*info.pszTitle)
+    if (!info.bVisible || (info.nStyle & WS_MINIMIZE) || !*info.pszTitle || IsSkippedClass(info.pszClass))
         return false;
-    for (const char* pszSkipped : kSkippedClasses) {
-        if (strstr(info.pszClass, pszSkipped))
-            return false;
-    }
     if (strstr(info.pszTitle, "Microsoft Store"))
         return false;
     return info.rcWindow.right - info.rcWindow.left > 450 && info.rcWindow.bottom - info.rcWindow.top > 400;

@@ -4,7 +4,6 @@
 
 #include "engine/Globals.h"
 #include "screen/Globals.h"
-#include "settings/Globals.h"
 #include "toolkit/Capture.h"
 #include "toolkit/GdiHandles.h"
 #include "toolkit/Geometry.h"
@@ -33,7 +32,8 @@ const int kHintShift = 4;
 // The state positions whose region captures the panel shows.
 const int kFirstShownRegion = 12;
 const int kLastShownRegion = 26;
-// With "Always hint" on, the marker stays for paints 0..kLastBlinkPaint after a ShowHint.
+// The marker blinks for paints 0..kLastBlinkPaint after a ShowHint; a hint that is still wanted
+// is shown again before then.
 const int kLastBlinkPaint = 6;
 
 // The game-area snapshot's size in game-window pixels (inclusive rectangle).
@@ -148,9 +148,9 @@ void PellowDisplay::OnPaint()
     for (POINT& pt : m_ptMarkers) {
         if (pt.x < 0 || pt.y < 0)
             continue;
-        if (!g_bBlinkOff || !g_bAlwaysHint)
+        if (!g_bBlinkOff)
             m_tiles[m_nMarkerTile].DrawTransparent(&dc, pt.x, pt.y - kMarkerRise);
-        if (g_nBlinkPaints >= kLastBlinkPaint || !g_bAlwaysHint)
+        if (g_nBlinkPaints >= kLastBlinkPaint)
             pt = {-1, -1};
     }
     g_nBlinkPaints++;

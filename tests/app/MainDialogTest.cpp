@@ -149,9 +149,11 @@ TEST_F(MainDialog, SwitchingAutoPlayOffRestoresPlayAgainUnderAPlayTime)
     g_bAlwaysPlayAgain = true;
 }
 
-TEST_F(MainDialog, AutoPlayDoesNotStartWithoutAGame)
+TEST_F(MainDialog, WithoutAGameTheStatusSaysSoAndAutoPlayDoesNotStart)
 {
     Run([](CDialogUnderTest& dlg) {
+        EXPECT_TRUE(WaitUntil([&] { return dlg.GetStatusText(0) == CString("Game Not Found"); }, 3000))
+            << static_cast<const char*>(dlg.GetStatusText(0));
         dlg.SendMessage(WM_COMMAND, kIdAutoPlay);
         EXPECT_FALSE(g_bAutoPlay);
         dlg.SendMessage(WM_COMMAND, kIdPlayHint);

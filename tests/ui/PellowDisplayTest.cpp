@@ -221,7 +221,7 @@ TEST_F(PellowDisplayTest, ArrowBlinksAfterEachHint)
         {true, 17, "A.A.A.A.."},  // ends in the hiding phase
         {true, 12, "A+.A.A.A.."}, // the moved marker shows at once; the same list again
                                   // starts the count again and the phase goes on
-        {false, 17, "A.."},
+        {false, 17, "A.A.A.A.."}, // the same without "Always hint": a hint shown once is seen
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszPaints);
