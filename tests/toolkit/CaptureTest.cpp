@@ -1,6 +1,7 @@
 #include "toolkit/Capture.h"
 #include "toolkit/WindowSearch.h"
 
+#include "tests/framework/GdiCount.h"
 #include "tests/toolkit/TestBitmaps.h"
 #include "tests/toolkit/TestWindow.h"
 #include "toolkit/GdiHandles.h"
@@ -231,4 +232,31 @@ TEST(CaptureAreas, InvertedOrHugeAreasFailWithNoBitmap)
     ScopedBitmap pixel;
     EXPECT_TRUE(CropBitmap(source, 3, 4, 3, 4, pixel.Out()));
     EXPECT_EQ(PixelOf(pixel, 0, 0), RGB(3, 4, 7));
+}
+
+TEST(CaptureAreas, ARecutKeepsItsBitmapWhileTheAreaKeepsItsSize)
+{
+    ScopedBitmap source(MakeBitmap24(20, 10, [](int x, int y) { return RGB(x, y, 7); }));
+    GdiLeakCheck check;
+    HBITMAP hCut = nullptr;
+    ASSERT_TRUE(RecropBitmap(source, 0, 0, 4, 3, hCut));
+    const HBITMAP hFirst = hCut;
+    ASSERT_TRUE(RecropBitmap(source, 12, 5, 16, 8, hCut));
+    EXPECT_EQ(hCut, hFirst);
+    EXPECT_TRUE(PixelsAre(hCut, 5, 4, [](int x, int y) { return RGB(x + 12, y + 5, 7); }));
+
+    // Taller, then wider: a bitmap of the new size each time, the old one freed.
+    for (const SIZE& size : {SIZE{5, 5}, SIZE{6, 5}}) {
+        SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+        ASSERT_TRUE(RecropBitmap(source, 2, 1, 1 + size.cx, size.cy, hCut));
+        EXPECT_EQ(GetBitmapSize(hCut).cx, size.cx);
+        EXPECT_EQ(GetBitmapSize(hCut).cy, size.cy);
+        EXPECT_TRUE(PixelsAre(hCut, size.cx, size.cy, [](int x, int y) { return RGB(x + 2, y + 1, 7); }));
+        EXPECT_EQ(check.Leaked(), 1) << check.Made();
+    }
+
+    // A cut that fails leaves no bitmap, the old one freed.
+    EXPECT_FALSE(RecropBitmap(source, 5, 5, 4, 8, hCut));
+    EXPECT_EQ(hCut, nullptr);
+    EXPECT_EQ(check.Leaked(), 0) << check.Made();
 }
