@@ -68,7 +68,7 @@ TEST_F(Capture, RecaptureTakesTheOuterRectanglePlusOneColumnAndRow)
     EXPECT_TRUE(PixelsAre(client, rcClient.right, rcClient.bottom, Picture));
 
     // While the window keeps its size the capture's bitmap is reused with the new pixels;
-    // a new size replaces it, and the old one is deleted.
+    // a new height or width replaces it, and the old one is deleted.
     HBITMAP hOld = g_hGameCapture;
     SetWindowPos(m_window.Handle(), nullptr, 230, 170, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     m_window.Settle();
@@ -79,12 +79,17 @@ TEST_F(Capture, RecaptureTakesTheOuterRectanglePlusOneColumnAndRow)
     EXPECT_EQ(rcRead.bottom, 170 + 240);
     EXPECT_EQ(PixelOf(g_hGameCapture, 320, 100), kBehind);
     EXPECT_EQ(PixelOf(g_hGameCapture, m_offset.x + 7, m_offset.y + 9), Picture(7, 9));
-    SetWindowPos(m_window.Handle(), nullptr, 0, 0, 300, 240, SWP_NOMOVE | SWP_NOZORDER);
-    m_window.Settle();
-    ASSERT_TRUE(RecaptureWindowRect(m_window.Handle(), g_hGameCapture));
-    EXPECT_EQ(GetBitmapSize(g_hGameCapture).cx, 301);
     BITMAP bm;
-    EXPECT_EQ(GetObject(hOld, sizeof(bm), &bm), 0);
+    for (const SIZE& window : {SIZE{320, 250}, SIZE{300, 250}}) {
+        SCOPED_TRACE(testing::Message() << "window " << window.cx << " x " << window.cy);
+        hOld = g_hGameCapture;
+        SetWindowPos(m_window.Handle(), nullptr, 0, 0, window.cx, window.cy, SWP_NOMOVE | SWP_NOZORDER);
+        m_window.Settle();
+        ASSERT_TRUE(RecaptureWindowRect(m_window.Handle(), g_hGameCapture));
+        EXPECT_EQ(GetBitmapSize(g_hGameCapture).cx, window.cx + 1);
+        EXPECT_EQ(GetBitmapSize(g_hGameCapture).cy, window.cy + 1);
+        EXPECT_EQ(GetObject(hOld, sizeof(bm), &bm), 0);
+    }
 
     // A window that is gone has no rectangle: the old capture goes and nothing takes its place.
     hOld = g_hGameCapture;
