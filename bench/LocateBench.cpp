@@ -1,8 +1,9 @@
 // Times GameScreen::LocateGame over the testbed table's lobby on the whole screen: a call while
 // the anchor is not yet known (phases 1 to 6: one capture and the template searches over a
 // quarter or a strip of the window) and a call once it is known (phase 7: 51 x 51 pixels),
-// with the capture alone for comparison. The table's picture is shown by a plain window of
-// our own, so that no browser adjustment (zoom key, page size) takes part.
+// with the capture alone for comparison, taken as the locator takes it: into the bitmap it
+// keeps from the call before, at the same window size. The table's picture is shown by a plain
+// window of our own, so that no browser adjustment (zoom key, page size) takes part.
 //
 // Usage: LocateBench [rounds]   (default 100)
 
@@ -16,11 +17,11 @@
 
 #include "bench/BenchTiming.h"
 #include "screen/GameScreen.h"
+#include "tests/screen/PictureWindow.h"
+#include "tests/testbed/TableProcess.h"
 #include "toolkit/Capture.h"
 #include "toolkit/Globals.h"
 #include "toolkit/Wait.h"
-#include "tests/screen/PictureWindow.h"
-#include "tests/testbed/TableProcess.h"
 
 namespace {
 
@@ -79,11 +80,9 @@ int main(int argc, char** argv)
             vecTracking.push_back(NowMs() - dStart);
             nFailed += !bFound;
 
-            HBITMAP hCapture = nullptr;
             dStart = NowMs();
-            RecaptureWindowRect(hWnd, hCapture);
+            RecaptureWindowRect(hWnd, g_hGameCapture);
             vecCapture.push_back(NowMs() - dStart);
-            DeleteObject(hCapture);
         }
     }
 

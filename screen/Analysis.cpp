@@ -7,6 +7,7 @@
 #include "settings/Globals.h"
 #include "toolkit/Capture.h"
 #include "toolkit/DebugLog.h"
+#include "toolkit/Globals.h"
 #include "toolkit/Input.h"
 
 namespace {
@@ -115,8 +116,10 @@ StateString GameScreen::Analyse()
 void GameScreen::SnapshotRegion(int nLeft, int nTop, int nRight, int nBottom)
 {
     g_rcSnapshot = RECT{nLeft, nTop, nRight, nBottom};
-    HBITMAP hBitmap = nullptr;
-    GrabArea(m_hWnd, nLeft, nTop, nRight, nBottom, &hBitmap, false);
+    // Refilled in place while the area keeps its size: a new bitmap every frame cost a sixth of
+    // the frame. The panel draws it from this thread only, so it never sees a half-copied one.
+    HBITMAP hBitmap = static_cast<HBITMAP>(g_bmSnapshot.Detach());
+    RecropBitmap(g_hGameCapture, nLeft, nTop, nRight, nBottom, hBitmap);
     g_bmSnapshot.Attach(hBitmap);
 }
 

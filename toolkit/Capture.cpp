@@ -95,17 +95,29 @@ bool CaptureWindowArea(HWND hWnd, int x1, int y1, int x2, int y2, HBITMAP* phBit
 
 bool CropBitmap(HBITMAP hSource, int x1, int y1, int x2, int y2, HBITMAP* phBitmap)
 {
-    int nWidth, nHeight;
     *phBitmap = nullptr;
-    if (!AreaSize(x1, y1, x2, y2, nWidth, nHeight))
+    return RecropBitmap(hSource, x1, y1, x2, y2, *phBitmap);
+}
+
+bool RecropBitmap(HBITMAP hSource, int x1, int y1, int x2, int y2, HBITMAP& hBitmap)
+{
+    int nWidth, nHeight;
+    const bool bSized = AreaSize(x1, y1, x2, y2, nWidth, nHeight);
+    const SIZE size = GetBitmapSize(hBitmap);
+    if (hBitmap && (!bSized || size.cx != nWidth || size.cy != nHeight)) {
+        DeleteObject(hBitmap);
+        hBitmap = nullptr;
+    }
+    if (!bSized)
         return false;
     MemoryDC source;
     SelectedObject sourceBitmap(source, hSource);
     MemoryDC target(source.Get());
-    *phBitmap = CreateCompatibleBitmap(source, nWidth, nHeight);
-    if (!*phBitmap)
+    if (!hBitmap)
+        hBitmap = CreateCompatibleBitmap(source, nWidth, nHeight);
+    if (!hBitmap)
         return false;
-    SelectedObject targetBitmap(target, *phBitmap);
+    SelectedObject targetBitmap(target, hBitmap);
     BitBlt(target, 0, 0, nWidth, nHeight, source, x1, y1, SRCCOPY);
     return true;
 }

@@ -20,6 +20,9 @@ void DrawFrameOnBitmap(HBITMAP hBitmap, int l, int t, int r, int b);
 // A cut or capture of an inverted area, or of one too large for a bitmap, fails with no bitmap.
 bool CaptureWindowArea(HWND hWnd, int x1, int y1, int x2, int y2, HBITMAP* phBitmap, bool bDrawFrame);
 bool CropBitmap(HBITMAP hSource, int x1, int y1, int x2, int y2, HBITMAP* phBitmap);
+// The same cut into hBitmap, whose bitmap is kept while it has the area's size and replaced
+// (the old one deleted) otherwise; a failed cut leaves no bitmap.
+bool RecropBitmap(HBITMAP hSource, int x1, int y1, int x2, int y2, HBITMAP& hBitmap);
 // The desktop window captures the live screen; any other window stands for the game
 // window, whose area is cut from g_hGameCapture in game-window coordinates.
 bool GrabArea(HWND hWnd, int x1, int y1, int x2, int y2, HBITMAP* phBitmap, bool bDrawFrame);

@@ -7,11 +7,13 @@
 #include "screen/Globals.h"
 #include "screen/ScreenLayout.h"
 #include "settings/Globals.h"
+#include "tests/framework/GdiCount.h"
 #include "tests/screen/GameWindowTest.h"
 #include "tests/screen/HeldButton.h"
 #include "tests/screen/PaintedCapture.h"
 #include "tests/screen/PaintedDice.h"
 #include "tests/screen/PictureWindow.h"
+#include "tests/toolkit/TestBitmaps.h"
 #include "toolkit/Globals.h"
 
 namespace {
@@ -148,6 +150,41 @@ TEST_F(AnalyseTest, RegionSnapshotIsTakenOnceAndTheDiceSnapshotOnlyWithTheRollBu
     EXPECT_EQ(g_bmRegionSnapshot[25].GetSafeHandle(), hFirst);
     EXPECT_EQ(g_rcSnapshot.left, 1);
     EXPECT_EQ(g_rcSnapshot.bottom, 4);
+}
+
+TEST_F(AnalyseTest, DiceSnapshotKeepsItsBitmapWhileTheAreaKeepsItsSize)
+{
+    // Every position that fires below fires in this first frame, so its region snapshot is
+    // taken before the count begins.
+    ASSERT_EQ(AnalyseSoloDice({35}, 0), State({32, 35}));
+    const HGDIOBJ hFirst = g_bmSnapshot.GetSafeHandle();
+    ASSERT_NE(hFirst, nullptr);
+    // Where the first held die lies: felt in the first frame, the die in the next.
+    const POINT ptDie = {kAnchor.x + 178, kAnchor.y + 341};
+    auto snapshotAtDie = [&] {
+        return PixelOf(g_bmSnapshot, ptDie.x - g_rcSnapshot.left, ptDie.y - g_rcSnapshot.top);
+    };
+    EXPECT_EQ(snapshotAtDie(), kSoloFelt);
+    GdiLeakCheck check;
+
+    ASSERT_EQ(AnalyseSoloDice({35}, 2), State({32, 35}));
+    EXPECT_EQ(g_bmSnapshot.GetSafeHandle(), hFirst);
+    EXPECT_NE(ReadPixel(ptDie.x, ptDie.y), kSoloFelt);
+    EXPECT_EQ(snapshotAtDie(), ReadPixel(ptDie.x, ptDie.y));
+
+    // The party layout's area is smaller both ways.
+    const RECT rcButton = Region(32, false);
+    ASSERT_EQ(Analyse(kFelt,
+                      [&] {
+                          PaintTemplateCentred(157, kAnchor);
+                          PaintTemplate(185, rcButton.left, rcButton.top);
+                      }),
+              State({32}));
+    int nWidth, nHeight;
+    ASSERT_TRUE(g_bmSnapshot.GetSize(nWidth, nHeight));
+    EXPECT_EQ(nWidth, 483);
+    EXPECT_EQ(nHeight, 254);
+    EXPECT_EQ(check.Leaked(), 0) << check.Made();
 }
 
 TEST_F(AnalyseTest, HeldButtonAnswersTheLastAnalysisAndNoGameAnswersEmpty)

@@ -271,6 +271,40 @@ TEST(PageFit, KeepsTheWindowOnTheWorkAreaAndLeavesAnUnsettledOneAlone)
     }
 }
 
+// The locator fits the page only in a call that finds the window where the call before found it:
+// a window that moves between calls may be in the user's hand.
+TEST_F(LocateTest, PageIsFittedOnlyOnceTheWindowStandsStill)
+{
+    PictureWindow frame("Chrome_WidgetWin_1", "Browser", RECT{100, 100, 700, 600});
+    frame.AddChild("chrome_renderwidgethosthwnd", RECT{0, 50, 400, 350});
+    // The home icon, in the strip along the right edge where the locator looks for it.
+    frame.Show(Picture(600, 500, [] { PaintTemplateCentred(988, POINT{575, 150}); }));
+    frame.Raise();
+    m_screen.LocateGame();
+    ASSERT_EQ(m_screen.GetWindow(), frame.Handle());
+    // A new window's zoom reset would take the place of the fit in its call.
+    g_bZoomResetPending = false;
+
+    auto frameSize = [&] {
+        RECT rc;
+        GetWindowRect(frame.Handle(), &rc);
+        return SIZE{rc.right - rc.left, rc.bottom - rc.top};
+    };
+    for (POINT at : {POINT{140, 120}, POINT{160, 130}}) {
+        SetWindowPos(frame.Handle(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        WaitPumping(50);
+        m_screen.LocateGame();
+        WaitPumping(50);
+        EXPECT_EQ(frameSize().cx, 600) << "moved to " << at.x << "," << at.y;
+        EXPECT_EQ(frameSize().cy, 500) << "moved to " << at.x << "," << at.y;
+    }
+    // Standing still: the page's height first, the frame 5 pixels wider than the exact fit.
+    m_screen.LocateGame();
+    WaitPumping(50);
+    EXPECT_EQ(frameSize().cx, 600 - 400 + 848 + 5);
+    EXPECT_EQ(frameSize().cy, 500 - 300 + 600);
+}
+
 // The lobby emblem is matched exactly: one shade off on one pixel, it is no lobby.
 TEST_F(LocateTest, LobbyEmblemMatchesExactly)
 {

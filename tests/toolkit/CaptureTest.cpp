@@ -1,6 +1,7 @@
 #include "toolkit/Capture.h"
 #include "toolkit/WindowSearch.h"
 
+#include "tests/framework/GdiCount.h"
 #include "tests/toolkit/TestBitmaps.h"
 #include "tests/toolkit/TestWindow.h"
 #include "toolkit/GdiHandles.h"
@@ -67,7 +68,7 @@ TEST_F(Capture, RecaptureTakesTheOuterRectanglePlusOneColumnAndRow)
     EXPECT_TRUE(PixelsAre(client, rcClient.right, rcClient.bottom, Picture));
 
     // While the window keeps its size the capture's bitmap is reused with the new pixels;
-    // a new size replaces it, and the old one is deleted.
+    // a new height or width replaces it, and the old one is deleted.
     HBITMAP hOld = g_hGameCapture;
     SetWindowPos(m_window.Handle(), nullptr, 230, 170, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     m_window.Settle();
@@ -78,12 +79,17 @@ TEST_F(Capture, RecaptureTakesTheOuterRectanglePlusOneColumnAndRow)
     EXPECT_EQ(rcRead.bottom, 170 + 240);
     EXPECT_EQ(PixelOf(g_hGameCapture, 320, 100), kBehind);
     EXPECT_EQ(PixelOf(g_hGameCapture, m_offset.x + 7, m_offset.y + 9), Picture(7, 9));
-    SetWindowPos(m_window.Handle(), nullptr, 0, 0, 300, 240, SWP_NOMOVE | SWP_NOZORDER);
-    m_window.Settle();
-    ASSERT_TRUE(RecaptureWindowRect(m_window.Handle(), g_hGameCapture));
-    EXPECT_EQ(GetBitmapSize(g_hGameCapture).cx, 301);
     BITMAP bm;
-    EXPECT_EQ(GetObject(hOld, sizeof(bm), &bm), 0);
+    for (const SIZE& window : {SIZE{320, 250}, SIZE{300, 250}}) {
+        SCOPED_TRACE(testing::Message() << "window " << window.cx << " x " << window.cy);
+        hOld = g_hGameCapture;
+        SetWindowPos(m_window.Handle(), nullptr, 0, 0, window.cx, window.cy, SWP_NOMOVE | SWP_NOZORDER);
+        m_window.Settle();
+        ASSERT_TRUE(RecaptureWindowRect(m_window.Handle(), g_hGameCapture));
+        EXPECT_EQ(GetBitmapSize(g_hGameCapture).cx, window.cx + 1);
+        EXPECT_EQ(GetBitmapSize(g_hGameCapture).cy, window.cy + 1);
+        EXPECT_EQ(GetObject(hOld, sizeof(bm), &bm), 0);
+    }
 
     // A window that is gone has no rectangle: the old capture goes and nothing takes its place.
     hOld = g_hGameCapture;
@@ -231,4 +237,31 @@ TEST(CaptureAreas, InvertedOrHugeAreasFailWithNoBitmap)
     ScopedBitmap pixel;
     EXPECT_TRUE(CropBitmap(source, 3, 4, 3, 4, pixel.Out()));
     EXPECT_EQ(PixelOf(pixel, 0, 0), RGB(3, 4, 7));
+}
+
+TEST(CaptureAreas, ARecutKeepsItsBitmapWhileTheAreaKeepsItsSize)
+{
+    ScopedBitmap source(MakeBitmap24(20, 10, [](int x, int y) { return RGB(x, y, 7); }));
+    GdiLeakCheck check;
+    HBITMAP hCut = nullptr;
+    ASSERT_TRUE(RecropBitmap(source, 0, 0, 4, 3, hCut));
+    const HBITMAP hFirst = hCut;
+    ASSERT_TRUE(RecropBitmap(source, 12, 5, 16, 8, hCut));
+    EXPECT_EQ(hCut, hFirst);
+    EXPECT_TRUE(PixelsAre(hCut, 5, 4, [](int x, int y) { return RGB(x + 12, y + 5, 7); }));
+
+    // Taller, then wider: a bitmap of the new size each time, the old one freed.
+    for (const SIZE& size : {SIZE{5, 5}, SIZE{6, 5}}) {
+        SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+        ASSERT_TRUE(RecropBitmap(source, 2, 1, 1 + size.cx, size.cy, hCut));
+        EXPECT_EQ(GetBitmapSize(hCut).cx, size.cx);
+        EXPECT_EQ(GetBitmapSize(hCut).cy, size.cy);
+        EXPECT_TRUE(PixelsAre(hCut, size.cx, size.cy, [](int x, int y) { return RGB(x + 2, y + 1, 7); }));
+        EXPECT_EQ(check.Leaked(), 1) << check.Made();
+    }
+
+    // A cut that fails leaves no bitmap, the old one freed.
+    EXPECT_FALSE(RecropBitmap(source, 5, 5, 4, 8, hCut));
+    EXPECT_EQ(hCut, nullptr);
+    EXPECT_EQ(check.Leaked(), 0) << check.Made();
 }

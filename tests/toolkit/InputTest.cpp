@@ -248,6 +248,43 @@ TEST_F(Input, ACheckedClickPressesOnlyOnTheWindowAsItWasRead)
     EXPECT_TRUE(m_window.Messages().empty());
 }
 
+// The absolute move reaches the screen's last column and row; a point beyond them is refused
+// even on a window that reaches past the edge.
+TEST_F(Input, ThePointMustLieOnTheScreen)
+{
+    const int nWidth = GetSystemMetrics(SM_CXSCREEN), nHeight = GetSystemMetrics(SM_CYSCREEN);
+    struct Case
+    {
+        const char* what;
+        POINT window; // 300 x 220, 100 pixels of it on the screen
+        POINT pt;     // game-window coordinates
+        bool bPressed;
+    };
+    const Case kCases[] = {
+        {"last column", {nWidth - 100, 300}, {99, 50}, true},
+        {"one right of it", {nWidth - 100, 300}, {100, 50}, false},
+        {"last row", {300, nHeight - 100}, {50, 99}, true},
+        {"one below it", {300, nHeight - 100}, {50, 100}, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TestWindow edge(c.window.x, c.window.y, 300, 220, nullptr, WS_POPUP);
+        edge.Settle();
+        SettlePointer();
+        edge.ClearMessages();
+        EXPECT_EQ(ClickInRect(edge.Handle(), c.pt.x, c.pt.y, c.pt.x, c.pt.y, 0, true, false, 20, 20),
+                  c.bPressed);
+        WaitPumping(30);
+        EXPECT_EQ(m_log.Presses(), c.bPressed ? 2u : 0u);
+        std::vector<MouseMessage> messages = edge.Messages();
+        ASSERT_EQ(messages.size(), c.bPressed ? 2u : 0u);
+        for (const MouseMessage& m : messages) {
+            EXPECT_EQ(m.pt.x, c.pt.x);
+            EXPECT_EQ(m.pt.y, c.pt.y);
+        }
+    }
+}
+
 // The game window changes while the pointer waits over it: no press goes anywhere.
 TEST_F(Input, ACheckedClickPressesNothingWhenTheWindowChangesDuringTheWait)
 {
@@ -268,6 +305,8 @@ TEST_F(Input, ACheckedClickPressesNothingWhenTheWindowChangesDuringTheWait)
          }},
         {"moved",
          [](HWND hGame) { SetWindowPos(hGame, nullptr, 520, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+        {"moved a few pixels, the point still on it",
+         [](HWND hGame) { SetWindowPos(hGame, nullptr, 303, 302, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
         {"resized",
          [](HWND hGame) { SetWindowPos(hGame, nullptr, 0, 0, 320, 220, SWP_NOMOVE | SWP_NOZORDER); }},
         {"minimised", [](HWND hGame) { ShowWindow(hGame, SW_MINIMIZE); }},
