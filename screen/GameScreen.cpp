@@ -151,7 +151,7 @@ bool GameScreen::LocateGame()
         s_bFound = false;
     // A window that moved or changed size since the last call may still be restoring or
     // being dragged: its page is sized once it stands still.
-    m_bSettled = EqualRect(&rc, &s_rcPrevWindow) != 0;
+    const bool bStill = EqualRect(&rc, &s_rcPrevWindow) != 0;
     s_rcPrevWindow = rc;
     if (m_hWnd != s_hLastWindow) {
         s_bFound = false;
@@ -166,7 +166,7 @@ bool GameScreen::LocateGame()
         g_bZoomResetPending = false;
         if (IsBrowserWindow(m_hWnd))
             SendZoomReset();
-    } else if (s_bHomeIconFound && m_bSettled && IsWindow(m_hWnd)) {
+    } else if (s_bHomeIconFound && bStill && IsWindow(m_hWnd)) {
         FitChromiumPage(m_hWnd, rc.top, s_ptHomeIcon);
     }
 
@@ -180,6 +180,8 @@ bool GameScreen::LocateGame()
     RECT rcArea = PhaseArea(s_nPhase, nWidth, nHeight, s_ptFound);
 
     RecaptureWindowRect(m_hWnd, g_hGameCapture, &m_rcCapture);
+    // A page sized just now still shows its old layout in this capture.
+    m_bSettled = bStill && EqualRect(&m_rcCapture, &rc);
     g_nMatchTolerance = 25;
     s_bHomeIconFound = FindResourceInWindowFuzzy(m_hWnd, kHomeIcon, &s_ptHomeIcon, nWidth - 55, 70, nWidth,
                                                  375, false, false, 15);

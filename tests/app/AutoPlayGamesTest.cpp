@@ -1,8 +1,10 @@
 // Quorvane.exe plays whole games on the testbed table, both as their own processes, as a
 // user runs them: the dialog's Auto-play button is pressed and the table's log must show a
 // finished game of legal moves only, every click on a target, and auto-play off at its end.
-// Two of the games are disturbed on the way: the browser is minimised and restored again and
-// again, or its page stops answering for a while.
+// Three of the games are disturbed on the way: the browser is minimised and restored again and
+// again, moved and resized again and again, or its page stops answering for a while. Two more
+// are played with the settings the program starts with, from where the dialog opens over the
+// game.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,8 @@ enum class Disturbance
 {
     None,
     Minimised, // thirty times minimised and restored, then played to its end
-    Frozen,    // four times the page's thread suspended for 2.5 s
+    Moved,     // moved or resized every one to three seconds until the game ends
+    Frozen,    // the page's thread suspended for 6 s, and later for 12 s, right after a roll
 };
 
 struct GameCase
@@ -39,7 +42,7 @@ struct GameCase
 
 const GameCase kGames[] = {
     {"Regular", "--room regular --seed 3", 0, 13, Disturbance::Minimised},
-    {"Fast", "--room fast --seed 4", 0, 13, Disturbance::None},
+    {"Fast", "--room fast --seed 4", 0, 13, Disturbance::Moved},
     {"Wild", "--room wild --seed 5", 0, 13, Disturbance::None},
     {"Classic", "--room classic --seed 6", 0, 6, Disturbance::None},
     {"SoloClassic", "--solo classic --seed 7", 0, 13, Disturbance::None},
@@ -99,24 +102,47 @@ protected:
         EXPECT_EQ(rcPage.bottom - rcPage.top, 600);
     }
 
-    // A page that does not answer for a while (a busy browser): the click waiting in its
-    // queue is not joined by copies of itself, each of which would be played when it wakes.
+    // A window dragged about and resized by the user while the game goes on: no click may be
+    // aimed from a frame that shows the page where it was.
+    void MoveAndResize()
+    {
+        const HWND hFrame = m_table.Frame();
+        unsigned nSeed = 17;
+        for (int nStep = 0; !m_table.WaitFor("game over", 0, 0); ++nStep) {
+            nSeed = nSeed * 1103515245 + 12345;
+            Sleep(1000 + (nSeed >> 8) % 2000);
+            RECT rc;
+            GetWindowRect(hFrame, &rc);
+            const int nShift = 10 + static_cast<int>((nSeed >> 4) % 30);
+            if (nStep % 2 == 0)
+                OffsetRect(&rc, rc.left < 290 ? nShift : -nShift, rc.top < 40 ? nShift / 2 : -nShift / 2);
+            else
+                rc.right += rc.right - rc.left < 900 ? nShift : -nShift;
+            SetWindowPos(hFrame, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+
+    // A page that does not answer for a while (a busy browser) right after a roll: the click
+    // the assistant chose for the new dice is not pressed again and again into its queue, each
+    // copy of which would be played when it wakes.
     void FreezeThePage()
     {
         InputLog input;
         int nFreezes = 0;
-        while (nFreezes < 4 && !m_table.WaitFor("game over", 0, 0)) {
-            Sleep(1500);
-            if (SuspendThread(m_table.MainThread()) == static_cast<DWORD>(-1))
+        for (DWORD dwFreezeMs : {6000u, 12000u}) {
+            const size_t nLines = m_table.Lines().size();
+            if (!m_table.WaitFor("roll ", nLines, 60000) ||
+                SuspendThread(m_table.MainThread()) == static_cast<DWORD>(-1))
                 break;
             input.Clear();
-            Sleep(2500);
+            Sleep(dwFreezeMs);
             const int nPresses = CountPresses(input);
             ResumeThread(m_table.MainThread());
-            EXPECT_LE(nPresses, 1) << "clicks pressed while the page was frozen";
+            EXPECT_LE(nPresses, 1) << "clicks pressed while the page was frozen for " << dwFreezeMs << " ms";
             ++nFreezes;
         }
-        EXPECT_EQ(nFreezes, 4);
+        EXPECT_EQ(nFreezes, 2);
     }
 
     TableProcess m_table;
@@ -132,6 +158,8 @@ TEST_P(AssistantGame, PlaysAWholeGameByTheRulesAndStops)
     ASSERT_TRUE(SwitchAutoPlayOn(m_assistant, 30000)) << m_table.Tail(8);
     if (game.disturbance == Disturbance::Minimised)
         MinimiseAndRestore();
+    else if (game.disturbance == Disturbance::Moved)
+        MoveAndResize();
     else if (game.disturbance == Disturbance::Frozen)
         FreezeThePage();
 
@@ -153,6 +181,49 @@ TEST_P(AssistantGame, PlaysAWholeGameByTheRulesAndStops)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, AssistantGame, ::testing::ValuesIn(kGames),
+                         [](const ::testing::TestParamInfo<GameCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The table where the dialog opens, at the screen's top-left corner, and the program started
+// with no settings file: always on top, play again after each game, speed 2.
+const GameCase kPlacedGames[] = {
+    {"PartyLobbyUnderTheDialog", "--room regular --seed 1548 --pos 6,49", 0, 13, Disturbance::None},
+    {"SoloAtTheCorner", "--solo classic --seed 7 --pos 0,0", 0, 13, Disturbance::None},
+};
+
+using AssistantBesideGame = AssistantGame;
+
+TEST_P(AssistantBesideGame, MovesOffThePageAndPlaysTheGame)
+{
+    const GameCase& game = GetParam();
+    ASSERT_TRUE(m_table.Start(game.arguments));
+    MovePointerSteadily(kRestPoint);
+    ASSERT_TRUE(m_assistant.Start(""));
+    RECT rcDialog, rcPage, rcOverlap;
+    GetWindowRect(m_assistant.Dialog(), &rcDialog);
+    GetWindowRect(m_table.Page(), &rcPage);
+    ASSERT_TRUE(IntersectRect(&rcOverlap, &rcDialog, &rcPage)) << "the dialog does not open over the page";
+
+    ASSERT_TRUE(SwitchAutoPlayOn(m_assistant, 30000)) << m_table.Tail(8);
+    GetWindowRect(m_assistant.Dialog(), &rcDialog);
+    GetWindowRect(m_table.Page(), &rcPage);
+    EXPECT_FALSE(IntersectRect(&rcOverlap, &rcDialog, &rcPage)) << "the dialog stays over the page";
+
+    ASSERT_TRUE(m_table.WaitFor("game over", 0, kGameTimeoutMs)) << m_table.Tail(20);
+    // Playing again is on: the user ends it.
+    m_assistant.ClickButton(kIdAutoPlay);
+    EXPECT_TRUE(m_assistant.WaitForAutoPlay(false, 10000));
+    const TableGameLog log(m_table.Lines());
+    EXPECT_EQ(log.cells.size(), game.nCells);
+    EXPECT_TRUE(log.twice.empty()) << log.twice.front();
+    EXPECT_TRUE(log.refused.empty()) << "a refused move: " << log.refused.front();
+    EXPECT_TRUE(log.beside.empty()) << "a click beside every target: " << log.beside.front();
+    EXPECT_EQ(log.nFinal, log.nSum);
+    EXPECT_TRUE(m_assistant.Stop());
+}
+
+INSTANTIATE_TEST_SUITE_P(Placed, AssistantBesideGame, ::testing::ValuesIn(kPlacedGames),
                          [](const ::testing::TestParamInfo<GameCase>& info) {
                              return std::string(info.param.name);
                          });

@@ -145,6 +145,7 @@ TEST_F(LocateTest, PhasesScanTheWindowThenFollowTheMatchUntilAResize)
     SetWindowPos(m_window.Handle(), nullptr, 0, 0, kSide, 998, SWP_NOMOVE | SWP_NOZORDER);
     ASSERT_NE(CallsUntilFound(m_screen, 7), 0);
     ASSERT_TRUE(m_screen.LocateGame());
+    EXPECT_TRUE(m_screen.IsSettled()) << "a window that stood still between two calls";
 
     struct Case
     {
@@ -164,8 +165,10 @@ TEST_F(LocateTest, PhasesScanTheWindowThenFollowTheMatchUntilAResize)
         m_window.Show(Picture(c.window.cx, c.window.cy, [&] { PaintTableMarker(998, c.marker); }));
         SetWindowPos(m_window.Handle(), nullptr, 0, 0, c.window.cx, c.window.cy, SWP_NOMOVE | SWP_NOZORDER);
         WaitPumping(100);
-        for (int nPhase = 1; nPhase < c.nPhase; ++nPhase)
+        for (int nPhase = 1; nPhase < c.nPhase; ++nPhase) {
             EXPECT_FALSE(m_screen.LocateGame()) << "phase " << nPhase;
+            EXPECT_EQ(m_screen.IsSettled(), nPhase > 1) << "phase " << nPhase;
+        }
         EXPECT_TRUE(m_screen.LocateGame()) << "phase " << c.nPhase;
         EXPECT_EQ(m_screen.GetAnchor().x, c.marker.x);
         EXPECT_EQ(m_screen.GetAnchor().y, c.marker.y);
@@ -295,12 +298,15 @@ TEST_F(LocateTest, PageIsFittedOnlyOnceTheWindowStandsStill)
         WaitPumping(50);
         m_screen.LocateGame();
         WaitPumping(50);
+        EXPECT_FALSE(m_screen.IsSettled()) << "moved to " << at.x << "," << at.y;
         EXPECT_EQ(frameSize().cx, 600) << "moved to " << at.x << "," << at.y;
         EXPECT_EQ(frameSize().cy, 500) << "moved to " << at.x << "," << at.y;
     }
     // Standing still: the page's height first, the frame 5 pixels wider than the exact fit.
+    // The capture of that call still shows the page as it was before.
     m_screen.LocateGame();
     WaitPumping(50);
+    EXPECT_FALSE(m_screen.IsSettled()) << "a capture right after the page was sized";
     EXPECT_EQ(frameSize().cx, 600 - 400 + 848 + 5);
     EXPECT_EQ(frameSize().cy, 500 - 300 + 600);
 }
