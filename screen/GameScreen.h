@@ -34,8 +34,8 @@ public:
     RECT GetGameArea() const;
     // The last analysis found another window over the game area and read nothing.
     bool IsCovered() const { return m_bCovered; }
-    // The game window had the same rectangle at the last two locates: a frame taken while it
-    // moves or changes size may show the page where it was, not where it is.
+    // The game window kept its rectangle since the previous locate and while this one captured
+    // it: a frame taken while it moves or changes size may show the page where it was.
     bool IsSettled() const { return m_bSettled; }
 
     bool HasWindow() const { return m_hWnd != nullptr; }

@@ -42,14 +42,6 @@ bool PressAt(POINT pt)
     return false;
 }
 
-size_t CountClicks(const TableProcess& table)
-{
-    size_t n = 0;
-    for (const std::string& line : table.Lines())
-        n += StartsWith(line, "click ");
-    return n;
-}
-
 class AssistantAtTable : public ::testing::Test
 {
 protected:

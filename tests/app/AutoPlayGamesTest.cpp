@@ -72,6 +72,16 @@ bool SwitchAutoPlayOn(const AssistantProcess& assistant, DWORD dwTimeoutMs)
     return false;
 }
 
+// Every cell scored once, every click on a target and allowed, and the score the rules give.
+void ExpectPlayedByTheRules(const TableGameLog& log, size_t nCells)
+{
+    EXPECT_EQ(log.cells.size(), nCells);
+    EXPECT_TRUE(log.twice.empty()) << log.twice.front();
+    EXPECT_TRUE(log.refused.empty()) << "a refused move: " << log.refused.front();
+    EXPECT_TRUE(log.beside.empty()) << "a click beside every target: " << log.beside.front();
+    EXPECT_EQ(log.nFinal, log.nSum);
+}
+
 class AssistantGame : public ::testing::TestWithParam<GameCase>
 {
 protected:
@@ -166,11 +176,7 @@ TEST_P(AssistantGame, PlaysAWholeGameByTheRulesAndStops)
     ASSERT_TRUE(m_table.WaitFor("game over", 0, kGameTimeoutMs)) << m_table.Tail(20);
     EXPECT_TRUE(m_assistant.WaitForAutoPlay(false, 10000)) << "auto-play still on after the game";
     const TableGameLog log(m_table.Lines());
-    EXPECT_EQ(log.cells.size(), game.nCells);
-    EXPECT_TRUE(log.twice.empty()) << log.twice.front();
-    EXPECT_TRUE(log.refused.empty()) << "a refused move: " << log.refused.front();
-    EXPECT_TRUE(log.beside.empty()) << "a click beside every target: " << log.beside.front();
-    EXPECT_EQ(log.nFinal, log.nSum);
+    ExpectPlayedByTheRules(log, game.nCells);
 
     // With play-again off nothing more is clicked on the result screen.
     Sleep(1500);
@@ -215,11 +221,7 @@ TEST_P(AssistantBesideGame, MovesOffThePageAndPlaysTheGame)
     m_assistant.ClickButton(kIdAutoPlay);
     EXPECT_TRUE(m_assistant.WaitForAutoPlay(false, 10000));
     const TableGameLog log(m_table.Lines());
-    EXPECT_EQ(log.cells.size(), game.nCells);
-    EXPECT_TRUE(log.twice.empty()) << log.twice.front();
-    EXPECT_TRUE(log.refused.empty()) << "a refused move: " << log.refused.front();
-    EXPECT_TRUE(log.beside.empty()) << "a click beside every target: " << log.beside.front();
-    EXPECT_EQ(log.nFinal, log.nSum);
+    ExpectPlayedByTheRules(log, game.nCells);
     EXPECT_TRUE(m_assistant.Stop());
 }
 

@@ -150,14 +150,6 @@ RECT FirstTarget(const TableProcess& table, const char* pszAction)
     return RECT{};
 }
 
-size_t CountClicks(const TableProcess& table)
-{
-    size_t n = 0;
-    for (const std::string& line : table.Lines())
-        n += StartsWith(line, "click ");
-    return n;
-}
-
 bool IsCoveredText(CDialogUnderTest& dlg)
 {
     return dlg.GetStatusText(0) == CString("Game is covered");

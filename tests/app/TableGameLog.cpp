@@ -25,6 +25,14 @@ bool StartsWith(const std::string& line, const char* prefix)
     return line.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
+size_t CountClicks(const TableProcess& table)
+{
+    size_t n = 0;
+    for (const std::string& line : table.Lines())
+        n += StartsWith(line, "click ");
+    return n;
+}
+
 TableGameLog::TableGameLog(const std::vector<std::string>& lines)
 {
     int nUpper = 0;

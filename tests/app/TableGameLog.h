@@ -20,3 +20,7 @@ struct TableGameLog
 };
 
 bool StartsWith(const std::string& line, const char* prefix);
+
+class TableProcess;
+// The clicks the table has logged so far, wherever they landed.
+size_t CountClicks(const TableProcess& table);

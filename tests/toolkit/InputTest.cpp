@@ -333,3 +333,29 @@ TEST_F(Input, ACheckedClickPressesNothingWhenTheWindowChangesDuringTheWait)
         EXPECT_TRUE(game.Messages().empty());
     }
 }
+
+// A window whose thread does not answer would take the press late: it gets none until it answers.
+TEST_F(Input, ACheckedClickPressesNothingOnAWindowThatDoesNotAnswer)
+{
+    TestWindow game(300, 300, 300, 220, nullptr, WS_OVERLAPPED | WS_CAPTION);
+    game.Settle();
+    RECT rcRead;
+    GetWindowRect(game.Handle(), &rcRead);
+    HANDLE hThread =
+        OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(game.Handle(), nullptr));
+    ASSERT_NE(hThread, nullptr);
+    SettlePointer();
+    game.ClearMessages();
+    SuspendThread(hThread);
+    EXPECT_FALSE(ClickInCapturedWindow(game.Handle(), rcRead, 100, 100, 104, 104, 0, true, 20, 20));
+    WaitPumping(50);
+    EXPECT_EQ(m_log.Presses(), 0u);
+    ResumeThread(hThread);
+
+    SettlePointer();
+    EXPECT_TRUE(ClickInCapturedWindow(game.Handle(), rcRead, 100, 100, 104, 104, 0, true, 20, 20));
+    WaitPumping(50);
+    EXPECT_EQ(m_log.Presses(), 2u);
+    EXPECT_EQ(game.Messages().size(), 2u);
+    CloseHandle(hThread);
+}
