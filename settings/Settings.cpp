@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <mmsystem.h>
+
 #include "settings/Config.h"
 #include "settings/Globals.h"
 
@@ -129,4 +131,14 @@ CString MakeFullPath(CString strDir, const char* pszFile)
     dir.strName = file.strName;
     dir.strExt = file.strExt;
     return MakePath(dir);
+}
+
+void PlaySoundFile(const CString& strFile)
+{
+    if (strFile.IsEmpty())
+        return;
+    // No file has a longer name, and the sound functions fail on one with an access violation.
+    const CString strPath = MakeFullPath(GetExeDirectory(), strFile);
+    if (strPath.GetLength() < MAX_PATH)
+        ::sndPlaySoundA(strPath, SND_ASYNC);
 }

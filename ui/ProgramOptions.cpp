@@ -1,7 +1,5 @@
 #include "ui/ProgramOptions.h"
 
-#include <mmsystem.h>
-
 #include "engine/Globals.h"
 #include "framework/FileDialog.h"
 #include "settings/Config.h"
@@ -147,9 +145,7 @@ void CProgramOptions::OnRollForCheck()
 void CProgramOptions::OnPlaySound()
 {
     UpdateData(TRUE);
-    if (m_strSoundFile.IsEmpty())
-        return;
-    ::sndPlaySoundA(MakeFullPath(GetExeDirectory(), m_strSoundFile), SND_ASYNC);
+    PlaySoundFile(m_strSoundFile);
 }
 
 void CProgramOptions::OnBrowseSound()

@@ -387,28 +387,36 @@ private:
 
 Lines SoundRecorder::s_played;
 
+// A path too long to name a file is not played: the sound functions fail on one.
 TEST_F(OptionsDialog, PlayTakesANameWithoutDriveFromTheProgramsFolder)
 {
     SoundRecorder recorder;
     ASSERT_TRUE(recorder.Patched());
     g_bPlaySoundOnStart = true;
     std::string strExeDir = GetExeDirectory().str();
+    const std::string strLongest = "D:\\" + std::string(MAX_PATH - 4, 'a'); // MAX_PATH with its zero
+    const std::string strTooLong = strLongest + "a";
+    const std::string strRelativeTooLong(MAX_PATH - strExeDir.size() - 1, 'a');
     struct Case
     {
-        const char* pszField;
+        std::string strField;
         Lines played;
     } cases[] = {
         {"", {}},
         {"Quorvane.wav", {strExeDir + "\\Quorvane.wav async"}},
         {"D:\\Media\\ding.wav", {"D:\\Media\\ding.wav async"}},
+        {strLongest, {strLongest + " async"}},
+        {strTooLong, {}},
+        {strRelativeTooLong, {}},
+        {std::string(50000, 'a'), {}},
     };
     for (const Case& c : cases) {
         SoundRecorder::s_played.clear();
         RunOptions([&](CDrivenOptions& d) {
-            d.Type(Opt::kIdSoundFile, c.pszField);
+            d.Type(Opt::kIdSoundFile, c.strField.c_str());
             d.Click(Opt::kIdPlay);
         });
-        EXPECT_EQ(SoundRecorder::s_played, c.played) << '"' << c.pszField << '"';
+        EXPECT_EQ(SoundRecorder::s_played, c.played) << '"' << c.strField.substr(0, 40) << '"';
     }
 }
 
