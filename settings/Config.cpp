@@ -7,8 +7,21 @@
 #include "settings/Settings.h"
 
 namespace {
+
 // The reader's buffer, terminator included: a longer value could not be read back.
 const DWORD kValueBufferSize = 32767;
+
+// Optional blanks, an optional sign, then a digit. The profile reader takes text without
+// leading digits ("x", "fast") as 0, which most options take as a choice of its own.
+bool StartsWithNumber(const char* psz)
+{
+    while (*psz == ' ' || *psz == '\t')
+        ++psz;
+    if (*psz == '+' || *psz == '-')
+        ++psz;
+    return *psz >= '0' && *psz <= '9';
+}
+
 } // namespace
 
 CConfig::CConfig()
@@ -22,7 +35,7 @@ CConfig::CConfig()
 
 int CConfig::ReadInt(const char* pszSection, const char* pszKey, int nDefault) const
 {
-    if (!m_szPath[0])
+    if (!m_szPath[0] || !StartsWithNumber(ReadString(pszSection, pszKey, "")))
         return nDefault;
     return static_cast<int>(::GetPrivateProfileIntA(pszSection, pszKey, nDefault, m_szPath));
 }

@@ -12,7 +12,8 @@ public:
     CConfig();
     virtual ~CConfig() = default;
 
-    // The key's decimal value, or nDefault when the file, section or key is missing.
+    // The key's decimal value, or nDefault when the file, section or key is missing or the
+    // value does not start with a number.
     int ReadInt(const char* pszSection, const char* pszKey, int nDefault) const;
     CString ReadString(const char* pszSection, const char* pszKey, const char* pszDefault) const;
     // Create the file, section and key as needed; FALSE when the file could not be written.

@@ -131,6 +131,44 @@ TEST_F(SettingsFile, NumbersOutsideTheirRangeLoadAsTheDefault)
     }
 }
 
+// Text that does not start with a number means the key's default, for numbers and booleans
+// alike; text after a number is ignored.
+TEST_F(SettingsFile, ValuesThatAreNotNumbersLoadAsTheDefault)
+{
+    struct Case
+    {
+        const char* pszSection;
+        const char* pszKey;
+        int (*pfnOption)(); // the option's value after loading
+        int nDefault;
+        const char* pszNumberWithText; // and the value it stands for
+        int nNumber;
+    } cases[] = {
+        {"SPEED", "PlaySpeed:", [] { return g_nPlaySpeed; }, 2, "7 slow", 7},
+        {"GENERAL", "AlwaysHint:", [] { return int(g_bAlwaysHint); }, 1, "0 no", 0},
+        {"GENERAL", "MinimizeToTray:", [] { return int(g_bMinimizeToTray); }, 0, "1yes", 1},
+        {"GENERAL", "AlwaysOnTop:", [] { return int(g_bAlwaysOnTop); }, 1, "0off", 0},
+        {"AUTO-PLAY", "AlwaysPlayAgain:", [] { return int(g_bAlwaysPlayAgain); }, 1, "0x", 0},
+        {"AUTO-PLAY", "PlayTime:", [] { return g_nPlayTime; }, 6, "+2h", 2},
+        {"AUTO-PLAY", "yahtzee:", [] { return int(g_bRollForYahtzee.load()); }, 0, "1!", 1},
+        {"AUTO-PLAY", "rollnum:", [] { return g_nRollNum.load(); }, 5, "3rd", 3},
+        {"SOUND", "PlaySoundOnStart2:", [] { return int(g_bPlaySoundOnStart); }, 0, "1 please", 1},
+        {"GAME", "mode", [] { return g_nGameMode; }, 0, "  2 challenge", 2},
+    };
+    const char* kNotNumbers[] = {"x", "junk", "abc", "fast", "", "-", "+", "- 1", ".5", "one"};
+    for (const Case& c : cases) {
+        for (const char* pszStored : kNotNumbers) {
+            Write(c.pszSection, c.pszKey, pszStored);
+            LoadSettings();
+            EXPECT_EQ(c.pfnOption(), c.nDefault) << c.pszKey << "=" << pszStored;
+        }
+        Write(c.pszSection, c.pszKey, c.pszNumberWithText);
+        LoadSettings();
+        EXPECT_EQ(c.pfnOption(), c.nNumber) << c.pszKey << "=" << c.pszNumberWithText;
+        Write(c.pszSection, c.pszKey, nullptr);
+    }
+}
+
 TEST_F(SettingsFile, PlayTimeForcesPlayAgainWithoutWritingIt)
 {
     // A play time out of range is "never stop" and forces nothing.
