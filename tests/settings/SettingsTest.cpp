@@ -171,17 +171,21 @@ TEST_F(SettingsFile, ValuesThatAreNotNumbersLoadAsTheDefault)
 
 TEST_F(SettingsFile, PlayTimeForcesPlayAgainWithoutWritingIt)
 {
-    // A play time out of range is "never stop" and forces nothing.
+    // The play time as stored decides: below 6, negative ones included, forces playing again,
+    // and a play time out of range then loads as "never stop".
     struct Case
     {
         const char* pszPlayTime;
         bool bPlayAgain;
-    } cases[] = {{"3", true}, {"0", true}, {"5", true}, {"6", false}, {"-1", false}, {"7", false}};
+        int nPlayTime;
+    } cases[] = {{"3", true, 3},  {"0", true, 0},  {"5", true, 5},  {"6", false, 6},
+                 {"-1", true, 6}, {"-5", true, 6}, {"7", false, 6}, {"x", false, 6}};
     for (const Case& c : cases) {
         Write("AUTO-PLAY", "AlwaysPlayAgain:", "0");
         Write("AUTO-PLAY", "PlayTime:", c.pszPlayTime);
         LoadSettings();
         EXPECT_EQ(g_bAlwaysPlayAgain, c.bPlayAgain) << "PlayTime:=" << c.pszPlayTime;
+        EXPECT_EQ(g_nPlayTime, c.nPlayTime) << "PlayTime:=" << c.pszPlayTime;
         EXPECT_EQ(m_config.ReadInt("AUTO-PLAY", "AlwaysPlayAgain:", 1), 0);
     }
 }
