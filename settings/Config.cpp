@@ -1,5 +1,6 @@
 #include "settings/Config.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -53,9 +54,15 @@ BOOL CConfig::WriteString(const char* pszSection, const char* pszKey, const char
 {
     if (!m_szPath[0])
         return FALSE;
-    if (pszValue && strlen(pszValue) >= kValueBufferSize) {
-        const CString strCut(pszValue, kValueBufferSize - 1);
-        return ::WritePrivateProfileStringA(pszSection, pszKey, strCut, m_szPath);
+    if (pszValue) {
+        // A value is one line: the file would take what follows a line break as lines of its
+        // own, keys and sections that the user never chose. Nor is a value longer than the
+        // reader reads back.
+        const size_t nLength = std::min(strcspn(pszValue, "\r\n"), size_t{kValueBufferSize - 1});
+        if (pszValue[nLength] != '\0') {
+            const CString strCut(pszValue, static_cast<int>(nLength));
+            return ::WritePrivateProfileStringA(pszSection, pszKey, strCut, m_szPath);
+        }
     }
     return ::WritePrivateProfileStringA(pszSection, pszKey, pszValue, m_szPath);
 }

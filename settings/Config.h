@@ -17,6 +17,7 @@ public:
     int ReadInt(const char* pszSection, const char* pszKey, int nDefault) const;
     CString ReadString(const char* pszSection, const char* pszKey, const char* pszDefault) const;
     // Create the file, section and key as needed; FALSE when the file could not be written.
+    // The value is cut at its first line break.
     BOOL WriteString(const char* pszSection, const char* pszKey, const char* pszValue) const;
     BOOL WriteInt(const char* pszSection, const char* pszKey, int nValue) const;
 

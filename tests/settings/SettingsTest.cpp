@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,12 @@ protected:
     void Write(const char* pszSection, const char* pszKey, const char* pszValue)
     {
         ASSERT_TRUE(m_config.WriteString(pszSection, pszKey, pszValue));
+    }
+    // The file as stored, byte for byte; it is written and read past the profile functions.
+    std::string Bytes() const
+    {
+        std::ifstream file(m_config.m_szPath, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
 
     CConfig m_config;
@@ -233,6 +240,31 @@ TEST_F(SettingsFile, OverlongValueIsCutToWhatTheReaderReadsBack)
     }
     EXPECT_EQ(line.find_last_not_of("\r") + 1, sizeof("SoundFile:=") - 1 + 32766)
         << "the file holds no more than reads back";
+}
+
+// A line break would end the value and start lines of the file's own: keys and sections.
+TEST_F(SettingsFile, ValueIsCutAtItsFirstLineBreak)
+{
+    struct Case
+    {
+        const char* pszValue;
+        const char* pszStored;
+    } cases[] = {
+        {"a.wav\r\n[SPEED]\r\nPlaySpeed:=9", "a.wav"},
+        {"a.wav\n[SPEED]\nPlaySpeed:=9", "a.wav"},
+        {"a.wav\r[SPEED]\rPlaySpeed:=9", "a.wav"},
+        {"\r\n[SPEED]\r\nPlaySpeed:=9", ""},
+    };
+    for (const Case& c : cases) {
+        Remove();
+        Write("SPEED", "PlaySpeed:", "3");
+        Write("SOUND", "SoundFile:", c.pszValue);
+        EXPECT_EQ(m_config.ReadString("SOUND", "SoundFile:", "none"), c.pszStored);
+        LoadSettings();
+        EXPECT_EQ(g_nPlaySpeed, 3);
+        ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, m_config.m_szPath); // flush the cache
+        EXPECT_EQ(Bytes().find("PlaySpeed:=9"), std::string::npos) << Bytes();
+    }
 }
 
 TEST(MakeFullPath, JoinsNamesWithoutDriveToTheDirectory)
