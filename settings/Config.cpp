@@ -34,6 +34,13 @@ CConfig::CConfig()
         strcpy(m_szPath, strPath);
 }
 
+CConfig::CConfig(const char* pszPath)
+{
+    m_szPath[0] = '\0';
+    if (strlen(pszPath) < MAX_PATH)
+        strcpy(m_szPath, pszPath);
+}
+
 int CConfig::ReadInt(const char* pszSection, const char* pszKey, int nDefault) const
 {
     if (!m_szPath[0] || !StartsWithNumber(ReadString(pszSection, pszKey, "")))
@@ -72,4 +79,24 @@ BOOL CConfig::WriteInt(const char* pszSection, const char* pszKey, int nValue) c
     char szValue[16];
     snprintf(szValue, sizeof(szValue), "%d", nValue);
     return WriteString(pszSection, pszKey, szValue);
+}
+
+BOOL WriteSettingsFile(const std::function<BOOL(const CConfig&)>& write)
+{
+    const CConfig settings;
+    char szCopy[MAX_PATH];
+    if (!settings.m_szPath[0] || !::GetTempFileNameA(GetExeDirectory(), "Quo", 0, szCopy))
+        return FALSE;
+    // The copy keeps what the writer does not write: other sections, keys and comments.
+    const BOOL bCopied =
+        ::CopyFileA(settings.m_szPath, szCopy, FALSE) || ::GetLastError() == ERROR_FILE_NOT_FOUND;
+    if (bCopied && write(CConfig(szCopy))) {
+        // The profile functions may hold what they wrote; the copy must be whole on disk
+        // before it takes the file's place.
+        ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, szCopy);
+        if (::MoveFileExA(szCopy, settings.m_szPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return TRUE;
+    }
+    ::DeleteFileA(szCopy);
+    return FALSE;
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -34,6 +35,24 @@ protected:
     {
         std::ifstream file(m_config.m_szPath, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    void WriteBytes(const std::string& strBytes)
+    {
+        std::ofstream(m_config.m_szPath, std::ios::binary) << strBytes;
+    }
+    // Files that a save might leave behind in the settings file's folder.
+    static int CountTemporaryFiles()
+    {
+        WIN32_FIND_DATAA fd;
+        HANDLE hFind = ::FindFirstFileA((GetExeDirectory() + "\\*.tmp").c_str(), &fd);
+        if (hFind == INVALID_HANDLE_VALUE)
+            return 0;
+        int nCount = 0;
+        do
+            ++nCount;
+        while (::FindNextFileA(hFind, &fd));
+        ::FindClose(hFind);
+        return nCount;
     }
 
     CConfig m_config;
@@ -264,6 +283,75 @@ TEST_F(SettingsFile, ValueIsCutAtItsFirstLineBreak)
         EXPECT_EQ(g_nPlaySpeed, 3);
         ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, m_config.m_szPath); // flush the cache
         EXPECT_EQ(Bytes().find("PlaySpeed:=9"), std::string::npos) << Bytes();
+    }
+}
+
+// A save replaces the file as a whole: what it does not write survives, and a later load reads
+// what it wrote, although the profile functions had read the old file before.
+TEST_F(SettingsFile, SaveKeepsWhatItDoesNotWrite)
+{
+    WriteBytes("; my notes\r\n[SPEED]\r\nPlaySpeed:=3\r\n[OTHER]\r\nkeep=1\r\n");
+    LoadSettings();
+    ASSERT_EQ(g_nPlaySpeed, 3);
+    const int nTemporary = CountTemporaryFiles();
+
+    EXPECT_TRUE(WriteSettingsFile([](const CConfig& config) {
+        return config.WriteInt("SPEED", "PlaySpeed:", 7) && config.WriteInt("GAME", "mode", 2);
+    }));
+    LoadSettings();
+    EXPECT_EQ(g_nPlaySpeed, 7);
+    EXPECT_EQ(g_nGameMode, 2);
+    EXPECT_EQ(m_config.ReadString("OTHER", "keep", ""), "1");
+    EXPECT_EQ(Bytes().rfind("; my notes\r\n", 0), 0u) << Bytes();
+    EXPECT_EQ(CountTemporaryFiles(), nTemporary);
+}
+
+// Whatever step fails, the file stays as it was (or absent) and no copy is left behind: a
+// write in the middle of the save, or the replacing of a file that another program holds open
+// for reading and writing, but not for deleting.
+TEST_F(SettingsFile, SaveThatFailsLeavesTheFileAsItWas)
+{
+    const std::string strOld = "[SPEED]\r\nPlaySpeed:=3\r\n[GAME]\r\nmode=1\r\n";
+    const std::function<BOOL(const CConfig&)> writeThenFail = [](const CConfig& config) {
+        config.WriteInt("SPEED", "PlaySpeed:", 7);
+        config.WriteInt("GENERAL", "AlwaysHint:", 0);
+        return FALSE; // as a key that cannot be written would
+    };
+    const std::function<BOOL(const CConfig&)> writeAll = [](const CConfig& config) {
+        return config.WriteInt("SPEED", "PlaySpeed:", 7) && config.WriteInt("GENERAL", "AlwaysHint:", 0);
+    };
+    struct Case
+    {
+        const char* pszName;
+        bool bOldFile, bHeldOpen;
+        const std::function<BOOL(const CConfig&)>& write;
+    } cases[] = {
+        {"no file, a write fails", false, false, writeThenFail},
+        {"a write fails", true, false, writeThenFail},
+        {"held open", true, true, writeAll},
+    };
+    const int nTemporary = CountTemporaryFiles();
+    for (const Case& c : cases) {
+        Remove();
+        if (c.bOldFile) {
+            WriteBytes(strOld);
+            LoadSettings();
+        }
+        HANDLE hHeld =
+            c.bHeldOpen ? ::CreateFileA(m_config.m_szPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        nullptr, OPEN_EXISTING, 0, nullptr)
+                        : INVALID_HANDLE_VALUE;
+        EXPECT_FALSE(WriteSettingsFile(c.write)) << c.pszName;
+        if (hHeld != INVALID_HANDLE_VALUE)
+            ::CloseHandle(hHeld);
+
+        EXPECT_EQ(::GetFileAttributesA(m_config.m_szPath) != INVALID_FILE_ATTRIBUTES, c.bOldFile)
+            << c.pszName;
+        EXPECT_EQ(Bytes(), c.bOldFile ? strOld : "") << c.pszName;
+        LoadSettings();
+        EXPECT_EQ(g_nPlaySpeed, c.bOldFile ? 3 : 2) << c.pszName;
+        EXPECT_TRUE(g_bAlwaysHint) << c.pszName;
+        EXPECT_EQ(CountTemporaryFiles(), nTemporary) << c.pszName;
     }
 }
 
