@@ -15,8 +15,8 @@
 #include "framework/App.h"
 #include "screen/Globals.h"
 #include "settings/Globals.h"
-#include "support/Register.h"
 #include "tests/app/DialogUnderTest.h"
+#include "tests/support/LibraryHooks.h"
 #include "toolkit/Wait.h"
 
 namespace {
@@ -27,11 +27,6 @@ const char* const kSite = "https://games.zeri.example";
 std::vector<std::string> s_opened;
 
 void Record(const char* pszAddress)
-{
-    s_opened.push_back(pszAddress);
-}
-
-void __cdecl RecordFromLibrary(const char* pszAddress)
 {
     s_opened.push_back(pszAddress);
 }
@@ -120,7 +115,7 @@ public:
 TEST_F(MainDialog, MenuCommandsReachTheirHandlers)
 {
     SetOpenAddressHook(&Record);
-    SetAddressHookForTests(&RecordFromLibrary);
+    ASSERT_TRUE(SetLibraryAddressHook(&Record));
     const struct
     {
         UINT nID;
@@ -184,7 +179,7 @@ TEST_F(MainDialog, MenuCommandsReachTheirHandlers)
         app.m_pMainWnd = nullptr;
     });
     SetOpenAddressHook(nullptr);
-    SetAddressHookForTests(nullptr);
+    SetLibraryAddressHook(nullptr);
 }
 
 TEST_F(MainDialog, OptionsReloadAndApplyAlwaysOnTopOnOkOnly)

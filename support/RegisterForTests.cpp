@@ -1,0 +1,6 @@
+#include "support/RegisterForTests.h"
+
+void __cdecl SetAddressHookForTests(OpenAddressHook pfnHook)
+{
+    SetOpenAddressHook(pfnHook);
+}
