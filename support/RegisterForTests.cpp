@@ -1,6 +1,6 @@
 #include "support/RegisterForTests.h"
 
-void __cdecl SetAddressHookForTests(OpenAddressHook pfnHook)
+void __cdecl SetAddressHookForTests(OpenAddressHook pfnOpen, OpenFailureHook pfnTell)
 {
-    SetOpenAddressHook(pfnHook);
+    SetOpenAddressHooks(pfnOpen, pfnTell);
 }

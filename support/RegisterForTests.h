@@ -6,6 +6,5 @@
 #include "app/OpenAddress.h"
 #include "support/Register.h"
 
-// The library's own OpenAddress hands its addresses to pfnHook instead of the shell; null
-// gives them back to the shell.
-extern "C" REGISTER_API void __cdecl SetAddressHookForTests(OpenAddressHook pfnHook);
+// The library's own OpenAddress hands its addresses to pfnOpen and its messages to pfnTell.
+extern "C" REGISTER_API void __cdecl SetAddressHookForTests(OpenAddressHook pfnOpen, OpenFailureHook pfnTell);

@@ -7,12 +7,12 @@
 #include "support/RegisterForTests.h"
 
 // False when the library beside the test program is not the test build.
-inline bool SetLibraryAddressHook(OpenAddressHook pfnHook)
+inline bool SetLibraryAddressHooks(OpenAddressHook pfnOpen, OpenFailureHook pfnTell)
 {
     auto pfnSet = reinterpret_cast<decltype(&SetAddressHookForTests)>(reinterpret_cast<void*>(
         ::GetProcAddress(::GetModuleHandleA("Register.dll"), "SetAddressHookForTests")));
     if (!pfnSet)
         return false;
-    pfnSet(pfnHook);
+    pfnSet(pfnOpen, pfnTell);
     return true;
 }

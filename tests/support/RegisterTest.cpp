@@ -14,11 +14,18 @@
 
 namespace {
 
-std::vector<std::string> s_opened;
+std::vector<std::string> s_opened, s_told;
+bool s_bOpens = true; // what the stand-in for the shell answers
 
-void RecordAddress(const char* pszAddress)
+bool RecordAddress(const char* pszAddress)
 {
     s_opened.push_back(pszAddress);
+    return s_bOpens;
+}
+
+void RecordMessage(HWND, const char* pszText)
+{
+    s_told.push_back(pszText);
 }
 
 // The test program's folder, with a trailing backslash: the library was placed beside it.
@@ -153,7 +160,7 @@ protected:
     static HWND FindReport() { return ::FindWindowA(kBugReportClass, kBugReportTitle); }
 };
 
-TEST(SupportPages, OpenTheSitePagesAndTheInstructionsBesideTheLibrary)
+TEST(SupportPages, OpenTheSitePagesAndTheInstructionsAndSayWhenTheyCannot)
 {
     struct Case
     {
@@ -165,13 +172,21 @@ TEST(SupportPages, OpenTheSitePagesAndTheInstructionsBesideTheLibrary)
         {&ReferAPellow, "https://games.zeri.example/refer-a-friend"},
         {&HelpFile, ExeFolder() + "Instructions.html"},
     };
-    ASSERT_TRUE(SetLibraryAddressHook(&RecordAddress));
-    for (const Case& c : cases) {
-        s_opened.clear();
-        c.pfnCall();
-        EXPECT_EQ(s_opened, std::vector<std::string>{c.strAddress});
+    ASSERT_TRUE(SetLibraryAddressHooks(&RecordAddress, &RecordMessage));
+    for (bool bOpens : {true, false}) {
+        s_bOpens = bOpens;
+        for (const Case& c : cases) {
+            s_opened.clear();
+            s_told.clear();
+            c.pfnCall();
+            EXPECT_EQ(s_opened, std::vector<std::string>{c.strAddress});
+            std::vector<std::string> told;
+            if (!bOpens)
+                told.push_back("Quorvane could not open " + c.strAddress + ".");
+            EXPECT_EQ(s_told, told);
+        }
     }
-    SetLibraryAddressHook(nullptr);
+    SetLibraryAddressHooks(nullptr, nullptr);
     EXPECT_EQ(::GetFileAttributesA(cases[3].strAddress.c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u)
         << "the instructions page ships beside the library";
 }
