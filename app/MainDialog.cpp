@@ -1,8 +1,6 @@
 // The main dialog's start-up: icons, settings, tray record, layout and the first timers.
 #include "app/MainDialog.h"
 
-#include <mmsystem.h>
-
 #include <cstdlib>
 #include <ctime>
 
@@ -110,8 +108,8 @@ BOOL CBaseTemplateDlg::OnInitDialog()
     } else {
         SetWindowPos(HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     }
-    if (g_bPlaySoundOnStart && !g_strSoundFile.IsEmpty())
-        ::sndPlaySoundA(MakeFullPath(GetExeDirectory(), g_strSoundFile), SND_ASYNC);
+    if (g_bPlaySoundOnStart)
+        PlaySoundFile(g_strSoundFile);
 
     m_bClockEnabled = false;
     m_bReady = true;

@@ -1,23 +1,34 @@
 #include "app/OpenAddress.h"
 
-#include <windows.h>
-
 #include <shellapi.h>
 
 #include <string>
 
 namespace {
 
-OpenAddressHook s_pfnHook = nullptr;
+OpenAddressHook s_pfnOpen = nullptr;
+OpenFailureHook s_pfnTell = nullptr;
+
+bool OpenWithShell(const char* pszAddress)
+{
+    // Values up to 32 are the shell's error codes (no handler, file not found, ...).
+    return reinterpret_cast<INT_PTR>(
+               ::ShellExecuteA(nullptr, "open", pszAddress, nullptr, nullptr, SW_SHOW)) > 32;
+}
 
 } // namespace
 
 void OpenAddress(const char* pszAddress)
 {
-    if (s_pfnHook)
-        s_pfnHook(pszAddress);
+    if (s_pfnOpen ? s_pfnOpen(pszAddress) : OpenWithShell(pszAddress))
+        return;
+    // Otherwise the command or link would seem to do nothing at all.
+    const std::string strText = std::string("Quorvane could not open ") + pszAddress + ".";
+    HWND hOwner = ::GetActiveWindow();
+    if (s_pfnTell)
+        s_pfnTell(hOwner, strText.c_str());
     else
-        ::ShellExecuteA(nullptr, "open", pszAddress, nullptr, nullptr, SW_SHOW);
+        ::MessageBoxA(hOwner, strText.c_str(), "Quorvane", MB_OK | MB_ICONWARNING);
 }
 
 void OpenSitePage(const char* pszPath)
@@ -25,7 +36,8 @@ void OpenSitePage(const char* pszPath)
     OpenAddress((std::string(kSiteAddress) + pszPath).c_str());
 }
 
-void SetOpenAddressHook(OpenAddressHook pfnHook)
+void SetOpenAddressHooks(OpenAddressHook pfnOpen, OpenFailureHook pfnTell)
 {
-    s_pfnHook = pfnHook;
+    s_pfnOpen = pfnOpen;
+    s_pfnTell = pfnTell;
 }

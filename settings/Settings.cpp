@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <mmsystem.h>
+
 #include "settings/Config.h"
 #include "settings/Globals.h"
 
@@ -67,14 +69,18 @@ CString MakePath(const PathParts& parts)
     return strPath;
 }
 
-// The number stored under the key, or nDefault when it is missing or outside nMin..nMax.
-// Their readers take these values as indexes and factors without checking them, and the
-// engine's worker may read one while this runs: no out-of-range value is stored even briefly.
+// nValue, or nDefault when it is outside nMin..nMax. The readers of these options take them as
+// indexes and factors without checking them, and the engine's worker may read one while the
+// settings load: no out-of-range value is stored even briefly.
+int KeepInRange(int nValue, int nMin, int nMax, int nDefault)
+{
+    return nValue < nMin || nValue > nMax ? nDefault : nValue;
+}
+
 int ReadInRange(const CConfig& config, const char* pszSection, const char* pszKey, int nMin, int nMax,
                 int nDefault)
 {
-    int nValue = config.ReadInt(pszSection, pszKey, nDefault);
-    return nValue < nMin || nValue > nMax ? nDefault : nValue;
+    return KeepInRange(config.ReadInt(pszSection, pszKey, nDefault), nMin, nMax, nDefault);
 }
 
 } // namespace
@@ -86,18 +92,17 @@ void LoadSettings()
     g_bAlwaysHint = config.ReadInt("GENERAL", "AlwaysHint:", 1) != 0;
     g_bMinimizeToTray = config.ReadInt("GENERAL", "MinimizeToTray:", 0) != 0;
     g_bAlwaysOnTop = config.ReadInt("GENERAL", "AlwaysOnTop:", 1) != 0;
-    g_bAlwaysPlayAgain = config.ReadInt("AUTO-PLAY", "AlwaysPlayAgain:", 1) != 0;
-    g_nPlayTime = ReadInRange(config, "AUTO-PLAY", "PlayTime:", 0, 6, 6);
+    // A play time ends auto-play only through the play-again flag, so a limit needs it set. The
+    // flag follows the play time as stored: an older options dialog saved -1 for no choice,
+    // which has always meant playing on, and still does once the range repair makes it 6.
+    const int nStoredPlayTime = config.ReadInt("AUTO-PLAY", "PlayTime:", 6);
+    g_bAlwaysPlayAgain = config.ReadInt("AUTO-PLAY", "AlwaysPlayAgain:", 1) != 0 || nStoredPlayTime < 6;
+    g_nPlayTime = KeepInRange(nStoredPlayTime, 0, 6, 6);
     g_bRollForYahtzee = config.ReadInt("AUTO-PLAY", "yahtzee:", 0) != 0;
     g_nRollNum = ReadInRange(config, "AUTO-PLAY", "rollnum:", 0, 5, 5);
     g_bPlaySoundOnStart = config.ReadInt("SOUND", "PlaySoundOnStart2:", 0) != 0;
     g_strSoundFile = config.ReadString("SOUND", "SoundFile:", "Quorvane.wav");
     g_nGameMode = ReadInRange(config, "GAME", "mode", 0, 2, 0);
-
-    // A play time ends auto-play only through the play-again flag, so a limit needs it set.
-    // A play time that was out of range is "never stop" by now and forces nothing.
-    if (g_nPlayTime < 6 && !g_bAlwaysPlayAgain)
-        g_bAlwaysPlayAgain = true;
 }
 
 CString GetExeDirectory()
@@ -129,4 +134,14 @@ CString MakeFullPath(CString strDir, const char* pszFile)
     dir.strName = file.strName;
     dir.strExt = file.strExt;
     return MakePath(dir);
+}
+
+void PlaySoundFile(const CString& strFile)
+{
+    if (strFile.IsEmpty())
+        return;
+    // No file has a longer name, and the sound functions fail on one with an access violation.
+    const CString strPath = MakeFullPath(GetExeDirectory(), strFile);
+    if (strPath.GetLength() < MAX_PATH)
+        ::sndPlaySoundA(strPath, SND_ASYNC);
 }

@@ -27,8 +27,3 @@ void __cdecl ReferAPellow(void)
 {
     OpenSitePage("/refer-a-friend");
 }
-
-void __cdecl SetAddressHookForTests(void(__cdecl* pfnHook)(const char* pszAddress))
-{
-    SetOpenAddressHook(pfnHook);
-}

@@ -28,10 +28,6 @@ REGISTER_API void __cdecl ReferAPellow(void);
 // thread, whose message loop must keep going.
 REGISTER_API void __cdecl BugReport(const char* pszTag, HWND hGameWnd);
 
-// Tests only: addresses that the library would open go to pfnHook instead of the shell;
-// null gives them back to the shell.
-REGISTER_API void __cdecl SetAddressHookForTests(void(__cdecl* pfnHook)(const char* pszAddress));
-
 #ifdef __cplusplus
 }
 #endif

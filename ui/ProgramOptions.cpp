@@ -1,7 +1,5 @@
 #include "ui/ProgramOptions.h"
 
-#include <mmsystem.h>
-
 #include "engine/Globals.h"
 #include "framework/FileDialog.h"
 #include "settings/Config.h"
@@ -147,9 +145,7 @@ void CProgramOptions::OnRollForCheck()
 void CProgramOptions::OnPlaySound()
 {
     UpdateData(TRUE);
-    if (m_strSoundFile.IsEmpty())
-        return;
-    ::sndPlaySoundA(MakeFullPath(GetExeDirectory(), m_strSoundFile), SND_ASYNC);
+    PlaySoundFile(m_strSoundFile);
 }
 
 void CProgramOptions::OnBrowseSound()
@@ -208,17 +204,18 @@ void CProgramOptions::OnOK()
 BOOL CProgramOptions::SaveToIni()
 {
     UpdateData(TRUE);
-    CConfig config;
-    // The first write that fails ends the save: the others would fail the same way.
-    return config.WriteInt("SPEED", "PlaySpeed:", m_sliderSpeed.GetPos()) &&
-           config.WriteInt("GENERAL", "AlwaysHint:", m_bAlwaysHint) &&
-           config.WriteInt("GENERAL", "MinimizeToTray:", m_bMinimizeToTray) &&
-           config.WriteInt("GENERAL", "AlwaysOnTop:", m_bAlwaysOnTop) &&
-           config.WriteInt("AUTO-PLAY", "AlwaysPlayAgain:", m_bAlwaysPlayAgain) &&
-           config.WriteInt("AUTO-PLAY", "PlayTime:", m_comboPlayTime.GetCurSel()) &&
-           config.WriteInt("AUTO-PLAY", "yahtzee:", m_bRollForYahtzee) &&
-           config.WriteInt("AUTO-PLAY", "rollnum:", m_comboRollNum.GetCurSel()) &&
-           config.WriteInt("SOUND", "PlaySoundOnStart2:", m_bPlaySoundOnStart) &&
-           config.WriteString("SOUND", "SoundFile:", m_strSoundFile) &&
-           config.WriteInt("GAME", "mode", g_nGameMode);
+    // The first write that fails ends the save, and the file keeps none of it.
+    return WriteSettingsFile([this](const CConfig& config) {
+        return config.WriteInt("SPEED", "PlaySpeed:", m_sliderSpeed.GetPos()) &&
+               config.WriteInt("GENERAL", "AlwaysHint:", m_bAlwaysHint) &&
+               config.WriteInt("GENERAL", "MinimizeToTray:", m_bMinimizeToTray) &&
+               config.WriteInt("GENERAL", "AlwaysOnTop:", m_bAlwaysOnTop) &&
+               config.WriteInt("AUTO-PLAY", "AlwaysPlayAgain:", m_bAlwaysPlayAgain) &&
+               config.WriteInt("AUTO-PLAY", "PlayTime:", m_comboPlayTime.GetCurSel()) &&
+               config.WriteInt("AUTO-PLAY", "yahtzee:", m_bRollForYahtzee) &&
+               config.WriteInt("AUTO-PLAY", "rollnum:", m_comboRollNum.GetCurSel()) &&
+               config.WriteInt("SOUND", "PlaySoundOnStart2:", m_bPlaySoundOnStart) &&
+               config.WriteString("SOUND", "SoundFile:", m_strSoundFile) &&
+               config.WriteInt("GAME", "mode", g_nGameMode);
+    });
 }

@@ -16,9 +16,10 @@ const int kNotices[] = {1000, 999};
 
 std::vector<std::string> s_opened;
 
-void RecordAddress(const char* pszAddress)
+bool RecordAddress(const char* pszAddress)
 {
     s_opened.push_back(pszAddress);
+    return true;
 }
 
 // The box's handlers read the cursor position from the system, and under Wine that may report
@@ -126,7 +127,7 @@ TEST(CAboutDlg, HandCursorOnlyOverTheLinks)
 
 TEST(CAboutDlg, ClickOpensTheLinksPageAndNothingElsewhere)
 {
-    SetOpenAddressHook(&RecordAddress);
+    SetOpenAddressHooks(&RecordAddress, nullptr);
     RunAbout([&](CAboutUnderTest& dlg) {
         for (const Place& place : kPlaces) {
             s_opened.clear();
@@ -139,7 +140,7 @@ TEST(CAboutDlg, ClickOpensTheLinksPageAndNothingElsewhere)
             EXPECT_EQ(s_opened, expected) << place.pszName;
         }
     });
-    SetOpenAddressHook(nullptr);
+    SetOpenAddressHooks(nullptr, nullptr);
 }
 
 TEST(CAboutDlg, LinksAreDrawnInBlueInsideTheirRectangles)

@@ -15,8 +15,8 @@
 #include "framework/App.h"
 #include "screen/Globals.h"
 #include "settings/Globals.h"
-#include "support/Register.h"
 #include "tests/app/DialogUnderTest.h"
+#include "tests/support/LibraryHooks.h"
 #include "toolkit/Wait.h"
 
 namespace {
@@ -24,16 +24,25 @@ namespace {
 const UINT kTrayCallback = WM_USER + 25;
 const char* const kSite = "https://games.zeri.example";
 
+// What the program and its library would open, and the message boxes they would show.
 std::vector<std::string> s_opened;
+bool s_bOpens = true; // what the stand-in for the shell answers
+struct Message
+{
+    HWND hOwner;
+    std::string strText;
+};
+std::vector<Message> s_told;
 
-void Record(const char* pszAddress)
+bool Record(const char* pszAddress)
 {
     s_opened.push_back(pszAddress);
+    return s_bOpens;
 }
 
-void __cdecl RecordFromLibrary(const char* pszAddress)
+void RecordMessage(HWND hOwner, const char* pszText)
 {
-    s_opened.push_back(pszAddress);
+    s_told.push_back({hOwner, pszText});
 }
 
 struct MenuItem
@@ -119,8 +128,8 @@ public:
 
 TEST_F(MainDialog, MenuCommandsReachTheirHandlers)
 {
-    SetOpenAddressHook(&Record);
-    SetAddressHookForTests(&RecordFromLibrary);
+    SetOpenAddressHooks(&Record, &RecordMessage);
+    ASSERT_TRUE(SetLibraryAddressHooks(&Record, &RecordMessage));
     const struct
     {
         UINT nID;
@@ -146,6 +155,24 @@ TEST_F(MainDialog, MenuCommandsReachTheirHandlers)
         dlg.SendMessage(WM_COMMAND, 32781);
         ASSERT_EQ(s_opened.size(), 1u);
         EXPECT_NE(s_opened[0].find("\\Instructions.html"), std::string::npos) << s_opened[0];
+        const std::string strInstructions = s_opened[0];
+        EXPECT_TRUE(s_told.empty());
+
+        // A page that the system cannot open is named in a box over the dialog.
+        s_bOpens = false;
+        for (const auto& page : kPages) {
+            s_told.clear();
+            dlg.SendMessage(WM_COMMAND, page.nID);
+            ASSERT_EQ(s_told.size(), 1u) << page.nID;
+            EXPECT_EQ(s_told[0].hOwner, dlg.m_hWnd) << page.nID;
+            EXPECT_EQ(s_told[0].strText, "Quorvane could not open " + page.opens + ".");
+        }
+        s_told.clear();
+        dlg.SendMessage(WM_COMMAND, 32781);
+        ASSERT_EQ(s_told.size(), 1u);
+        EXPECT_EQ(s_told[0].hOwner, dlg.m_hWnd);
+        EXPECT_EQ(s_told[0].strText, "Quorvane could not open " + strInstructions + ".");
+        s_bOpens = true;
 
         // Before a game window is found the report names none.
         dlg.SendMessage(WM_COMMAND, 32777);
@@ -183,8 +210,8 @@ TEST_F(MainDialog, MenuCommandsReachTheirHandlers)
         EXPECT_TRUE(WaitUntil([&] { return dlg.m_bCancelled; }, 2000));
         app.m_pMainWnd = nullptr;
     });
-    SetOpenAddressHook(nullptr);
-    SetAddressHookForTests(nullptr);
+    SetOpenAddressHooks(nullptr, nullptr);
+    SetLibraryAddressHooks(nullptr, nullptr);
 }
 
 TEST_F(MainDialog, OptionsReloadAndApplyAlwaysOnTopOnOkOnly)

@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -27,6 +29,30 @@ protected:
     void Write(const char* pszSection, const char* pszKey, const char* pszValue)
     {
         ASSERT_TRUE(m_config.WriteString(pszSection, pszKey, pszValue));
+    }
+    // The file as stored, byte for byte; it is written and read past the profile functions.
+    std::string Bytes() const
+    {
+        std::ifstream file(m_config.m_szPath, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    void WriteBytes(const std::string& strBytes)
+    {
+        std::ofstream(m_config.m_szPath, std::ios::binary) << strBytes;
+    }
+    // Files that a save might leave behind in the settings file's folder.
+    static int CountTemporaryFiles()
+    {
+        WIN32_FIND_DATAA fd;
+        HANDLE hFind = ::FindFirstFileA((GetExeDirectory() + "\\*.tmp").c_str(), &fd);
+        if (hFind == INVALID_HANDLE_VALUE)
+            return 0;
+        int nCount = 0;
+        do
+            ++nCount;
+        while (::FindNextFileA(hFind, &fd));
+        ::FindClose(hFind);
+        return nCount;
     }
 
     CConfig m_config;
@@ -131,19 +157,61 @@ TEST_F(SettingsFile, NumbersOutsideTheirRangeLoadAsTheDefault)
     }
 }
 
+// Text that does not start with a number means the key's default, for numbers and booleans
+// alike; text after a number is ignored.
+TEST_F(SettingsFile, ValuesThatAreNotNumbersLoadAsTheDefault)
+{
+    struct Case
+    {
+        const char* pszSection;
+        const char* pszKey;
+        int (*pfnOption)(); // the option's value after loading
+        int nDefault;
+        const char* pszNumberWithText; // and the value it stands for
+        int nNumber;
+    } cases[] = {
+        {"SPEED", "PlaySpeed:", [] { return g_nPlaySpeed; }, 2, "7 slow", 7},
+        {"GENERAL", "AlwaysHint:", [] { return int(g_bAlwaysHint); }, 1, "0 no", 0},
+        {"GENERAL", "MinimizeToTray:", [] { return int(g_bMinimizeToTray); }, 0, "1yes", 1},
+        {"GENERAL", "AlwaysOnTop:", [] { return int(g_bAlwaysOnTop); }, 1, "0off", 0},
+        {"AUTO-PLAY", "AlwaysPlayAgain:", [] { return int(g_bAlwaysPlayAgain); }, 1, "0x", 0},
+        {"AUTO-PLAY", "PlayTime:", [] { return g_nPlayTime; }, 6, "+2h", 2},
+        {"AUTO-PLAY", "yahtzee:", [] { return int(g_bRollForYahtzee.load()); }, 0, "1!", 1},
+        {"AUTO-PLAY", "rollnum:", [] { return g_nRollNum.load(); }, 5, "3rd", 3},
+        {"SOUND", "PlaySoundOnStart2:", [] { return int(g_bPlaySoundOnStart); }, 0, "1 please", 1},
+        {"GAME", "mode", [] { return g_nGameMode; }, 0, "  2 challenge", 2},
+    };
+    const char* kNotNumbers[] = {"x", "junk", "abc", "fast", "", "-", "+", "- 1", ".5", "one"};
+    for (const Case& c : cases) {
+        for (const char* pszStored : kNotNumbers) {
+            Write(c.pszSection, c.pszKey, pszStored);
+            LoadSettings();
+            EXPECT_EQ(c.pfnOption(), c.nDefault) << c.pszKey << "=" << pszStored;
+        }
+        Write(c.pszSection, c.pszKey, c.pszNumberWithText);
+        LoadSettings();
+        EXPECT_EQ(c.pfnOption(), c.nNumber) << c.pszKey << "=" << c.pszNumberWithText;
+        Write(c.pszSection, c.pszKey, nullptr);
+    }
+}
+
 TEST_F(SettingsFile, PlayTimeForcesPlayAgainWithoutWritingIt)
 {
-    // A play time out of range is "never stop" and forces nothing.
+    // The play time as stored decides: below 6, negative ones included, forces playing again,
+    // and a play time out of range then loads as "never stop".
     struct Case
     {
         const char* pszPlayTime;
         bool bPlayAgain;
-    } cases[] = {{"3", true}, {"0", true}, {"5", true}, {"6", false}, {"-1", false}, {"7", false}};
+        int nPlayTime;
+    } cases[] = {{"3", true, 3},  {"0", true, 0},  {"5", true, 5},  {"6", false, 6},
+                 {"-1", true, 6}, {"-5", true, 6}, {"7", false, 6}, {"x", false, 6}};
     for (const Case& c : cases) {
         Write("AUTO-PLAY", "AlwaysPlayAgain:", "0");
         Write("AUTO-PLAY", "PlayTime:", c.pszPlayTime);
         LoadSettings();
         EXPECT_EQ(g_bAlwaysPlayAgain, c.bPlayAgain) << "PlayTime:=" << c.pszPlayTime;
+        EXPECT_EQ(g_nPlayTime, c.nPlayTime) << "PlayTime:=" << c.pszPlayTime;
         EXPECT_EQ(m_config.ReadInt("AUTO-PLAY", "AlwaysPlayAgain:", 1), 0);
     }
 }
@@ -191,6 +259,100 @@ TEST_F(SettingsFile, OverlongValueIsCutToWhatTheReaderReadsBack)
     }
     EXPECT_EQ(line.find_last_not_of("\r") + 1, sizeof("SoundFile:=") - 1 + 32766)
         << "the file holds no more than reads back";
+}
+
+// A line break would end the value and start lines of the file's own: keys and sections.
+TEST_F(SettingsFile, ValueIsCutAtItsFirstLineBreak)
+{
+    struct Case
+    {
+        const char* pszValue;
+        const char* pszStored;
+    } cases[] = {
+        {"a.wav\r\n[SPEED]\r\nPlaySpeed:=9", "a.wav"},
+        {"a.wav\n[SPEED]\nPlaySpeed:=9", "a.wav"},
+        {"a.wav\r[SPEED]\rPlaySpeed:=9", "a.wav"},
+        {"\r\n[SPEED]\r\nPlaySpeed:=9", ""},
+    };
+    for (const Case& c : cases) {
+        Remove();
+        Write("SPEED", "PlaySpeed:", "3");
+        Write("SOUND", "SoundFile:", c.pszValue);
+        EXPECT_EQ(m_config.ReadString("SOUND", "SoundFile:", "none"), c.pszStored);
+        LoadSettings();
+        EXPECT_EQ(g_nPlaySpeed, 3);
+        ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, m_config.m_szPath); // flush the cache
+        EXPECT_EQ(Bytes().find("PlaySpeed:=9"), std::string::npos) << Bytes();
+    }
+}
+
+// A save replaces the file as a whole: what it does not write survives, and a later load reads
+// what it wrote, although the profile functions had read the old file before.
+TEST_F(SettingsFile, SaveKeepsWhatItDoesNotWrite)
+{
+    WriteBytes("; my notes\r\n[SPEED]\r\nPlaySpeed:=3\r\n[OTHER]\r\nkeep=1\r\n");
+    LoadSettings();
+    ASSERT_EQ(g_nPlaySpeed, 3);
+    const int nTemporary = CountTemporaryFiles();
+
+    EXPECT_TRUE(WriteSettingsFile([](const CConfig& config) {
+        return config.WriteInt("SPEED", "PlaySpeed:", 7) && config.WriteInt("GAME", "mode", 2);
+    }));
+    LoadSettings();
+    EXPECT_EQ(g_nPlaySpeed, 7);
+    EXPECT_EQ(g_nGameMode, 2);
+    EXPECT_EQ(m_config.ReadString("OTHER", "keep", ""), "1");
+    EXPECT_EQ(Bytes().rfind("; my notes\r\n", 0), 0u) << Bytes();
+    EXPECT_EQ(CountTemporaryFiles(), nTemporary);
+}
+
+// Whatever step fails, the file stays as it was (or absent) and no copy is left behind: a
+// write in the middle of the save, or the replacing of a file that another program holds open
+// for reading and writing, but not for deleting.
+TEST_F(SettingsFile, SaveThatFailsLeavesTheFileAsItWas)
+{
+    const std::string strOld = "[SPEED]\r\nPlaySpeed:=3\r\n[GAME]\r\nmode=1\r\n";
+    const std::function<BOOL(const CConfig&)> writeThenFail = [](const CConfig& config) {
+        config.WriteInt("SPEED", "PlaySpeed:", 7);
+        config.WriteInt("GENERAL", "AlwaysHint:", 0);
+        return FALSE; // as a key that cannot be written would
+    };
+    const std::function<BOOL(const CConfig&)> writeAll = [](const CConfig& config) {
+        return config.WriteInt("SPEED", "PlaySpeed:", 7) && config.WriteInt("GENERAL", "AlwaysHint:", 0);
+    };
+    struct Case
+    {
+        const char* pszName;
+        bool bOldFile, bHeldOpen;
+        const std::function<BOOL(const CConfig&)>& write;
+    } cases[] = {
+        {"no file, a write fails", false, false, writeThenFail},
+        {"a write fails", true, false, writeThenFail},
+        {"held open", true, true, writeAll},
+    };
+    const int nTemporary = CountTemporaryFiles();
+    for (const Case& c : cases) {
+        Remove();
+        if (c.bOldFile) {
+            WriteBytes(strOld);
+            LoadSettings();
+        }
+        HANDLE hHeld =
+            c.bHeldOpen ? ::CreateFileA(m_config.m_szPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        nullptr, OPEN_EXISTING, 0, nullptr)
+                        : INVALID_HANDLE_VALUE;
+        EXPECT_FALSE(WriteSettingsFile(c.write)) << c.pszName;
+        if (hHeld != INVALID_HANDLE_VALUE)
+            ::CloseHandle(hHeld);
+
+        EXPECT_EQ(::GetFileAttributesA(m_config.m_szPath) != INVALID_FILE_ATTRIBUTES, c.bOldFile)
+            << c.pszName;
+        EXPECT_EQ(Bytes(), c.bOldFile ? strOld : "") << c.pszName;
+        LoadSettings();
+        EXPECT_EQ(g_nPlaySpeed, c.bOldFile ? 3 : 2) << c.pszName;
+        EXPECT_TRUE(g_bAlwaysHint) << c.pszName;
+        EXPECT_EQ(CountTemporaryFiles(), nTemporary) << c.pszName;
+    }
 }
 
 TEST(MakeFullPath, JoinsNamesWithoutDriveToTheDirectory)

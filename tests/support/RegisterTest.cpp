@@ -1,6 +1,7 @@
 #include "support/Register.h"
 
 #include "support/BugReport.h"
+#include "tests/support/LibraryHooks.h"
 #include "toolkit/Wait.h"
 
 #include <fstream>
@@ -13,11 +14,18 @@
 
 namespace {
 
-std::vector<std::string> s_opened;
+std::vector<std::string> s_opened, s_told;
+bool s_bOpens = true; // what the stand-in for the shell answers
 
-void __cdecl RecordAddress(const char* pszAddress)
+bool RecordAddress(const char* pszAddress)
 {
     s_opened.push_back(pszAddress);
+    return s_bOpens;
+}
+
+void RecordMessage(HWND, const char* pszText)
+{
+    s_told.push_back(pszText);
 }
 
 // The test program's folder, with a trailing backslash: the library was placed beside it.
@@ -98,6 +106,49 @@ public:
     HWND m_hWnd; // owned
 };
 
+// The names that the library file at strPath exports, read from its export directory; a
+// function exported by ordinal only counts as "(ordinal)".
+std::vector<std::string> ExportedNames(const std::string& strPath)
+{
+    const std::string image = ReadFile(strPath);
+    if (image.size() < sizeof(IMAGE_DOS_HEADER))
+        return {"(no file)"};
+    const auto* pNt = reinterpret_cast<const IMAGE_NT_HEADERS*>(
+        image.data() + reinterpret_cast<const IMAGE_DOS_HEADER*>(image.data())->e_lfanew);
+    // Where an address of the loaded library lies in the file: in the section that holds it.
+    auto at = [&](DWORD dwAddress) -> const char* {
+        const IMAGE_SECTION_HEADER* pSection = IMAGE_FIRST_SECTION(pNt);
+        for (WORD i = 0; i < pNt->FileHeader.NumberOfSections; ++i, ++pSection) {
+            if (dwAddress >= pSection->VirtualAddress &&
+                dwAddress < pSection->VirtualAddress + pSection->SizeOfRawData)
+                return image.data() + pSection->PointerToRawData + (dwAddress - pSection->VirtualAddress);
+        }
+        return nullptr;
+    };
+    const auto* pExports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(
+        at(pNt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT].VirtualAddress));
+    if (!pExports)
+        return {};
+    const auto* pNames = reinterpret_cast<const DWORD*>(at(pExports->AddressOfNames));
+    std::vector<std::string> names;
+    for (DWORD i = 0; i < pExports->NumberOfNames; ++i)
+        names.push_back(at(pNames[i]));
+    if (pExports->NumberOfFunctions > names.size())
+        names.resize(pExports->NumberOfFunctions, "(ordinal)");
+    return names;
+}
+
+// Any program can load the library, so the one that ships with the program exports nothing
+// that would redirect the pages it opens; only the build beside the tests has the hook.
+TEST(SupportLibrary, ShipsWithItsFiveFunctionsOnly)
+{
+    std::vector<std::string> names = {"BugReport", "Forum", "HelpFile", "ReferAPellow", "RequestAFeature"};
+    for (const char* pszShipped : {REGISTER_BUILT_RELATIVE, ASSISTANT_DIR_RELATIVE "Register.dll"})
+        EXPECT_EQ(ExportedNames(ExeFolder() + pszShipped), names) << pszShipped;
+    names.push_back("SetAddressHookForTests");
+    EXPECT_EQ(ExportedNames(ExeFolder() + "Register.dll"), names);
+}
+
 class BugReportTest : public ::testing::Test
 {
 protected:
@@ -109,7 +160,7 @@ protected:
     static HWND FindReport() { return ::FindWindowA(kBugReportClass, kBugReportTitle); }
 };
 
-TEST(SupportPages, OpenTheSitePagesAndTheInstructionsBesideTheLibrary)
+TEST(SupportPages, OpenTheSitePagesAndTheInstructionsAndSayWhenTheyCannot)
 {
     struct Case
     {
@@ -121,13 +172,21 @@ TEST(SupportPages, OpenTheSitePagesAndTheInstructionsBesideTheLibrary)
         {&ReferAPellow, "https://games.zeri.example/refer-a-friend"},
         {&HelpFile, ExeFolder() + "Instructions.html"},
     };
-    SetAddressHookForTests(&RecordAddress);
-    for (const Case& c : cases) {
-        s_opened.clear();
-        c.pfnCall();
-        EXPECT_EQ(s_opened, std::vector<std::string>{c.strAddress});
+    ASSERT_TRUE(SetLibraryAddressHooks(&RecordAddress, &RecordMessage));
+    for (bool bOpens : {true, false}) {
+        s_bOpens = bOpens;
+        for (const Case& c : cases) {
+            s_opened.clear();
+            s_told.clear();
+            c.pfnCall();
+            EXPECT_EQ(s_opened, std::vector<std::string>{c.strAddress});
+            std::vector<std::string> told;
+            if (!bOpens)
+                told.push_back("Quorvane could not open " + c.strAddress + ".");
+            EXPECT_EQ(s_told, told);
+        }
     }
-    SetAddressHookForTests(nullptr);
+    SetLibraryAddressHooks(nullptr, nullptr);
     EXPECT_EQ(::GetFileAttributesA(cases[3].strAddress.c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u)
         << "the instructions page ships beside the library";
 }

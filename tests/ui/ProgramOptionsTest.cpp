@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,6 +117,12 @@ protected:
         ::RemoveDirectoryA(m_config.m_szPath);
     }
     bool FileExists() const { return ::GetFileAttributesA(m_config.m_szPath) != INVALID_FILE_ATTRIBUTES; }
+    // The file as stored, byte for byte.
+    std::string Bytes() const
+    {
+        std::ifstream file(m_config.m_szPath, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
     // The file's non-empty lines, as stored.
     Lines ReadLines() const
     {
@@ -387,28 +394,36 @@ private:
 
 Lines SoundRecorder::s_played;
 
+// A path too long to name a file is not played: the sound functions fail on one.
 TEST_F(OptionsDialog, PlayTakesANameWithoutDriveFromTheProgramsFolder)
 {
     SoundRecorder recorder;
     ASSERT_TRUE(recorder.Patched());
     g_bPlaySoundOnStart = true;
     std::string strExeDir = GetExeDirectory().str();
+    const std::string strLongest = "D:\\" + std::string(MAX_PATH - 4, 'a'); // MAX_PATH with its zero
+    const std::string strTooLong = strLongest + "a";
+    const std::string strRelativeTooLong(MAX_PATH - strExeDir.size() - 1, 'a');
     struct Case
     {
-        const char* pszField;
+        std::string strField;
         Lines played;
     } cases[] = {
         {"", {}},
         {"Quorvane.wav", {strExeDir + "\\Quorvane.wav async"}},
         {"D:\\Media\\ding.wav", {"D:\\Media\\ding.wav async"}},
+        {strLongest, {strLongest + " async"}},
+        {strTooLong, {}},
+        {strRelativeTooLong, {}},
+        {std::string(50000, 'a'), {}},
     };
     for (const Case& c : cases) {
         SoundRecorder::s_played.clear();
         RunOptions([&](CDrivenOptions& d) {
-            d.Type(Opt::kIdSoundFile, c.pszField);
+            d.Type(Opt::kIdSoundFile, c.strField.c_str());
             d.Click(Opt::kIdPlay);
         });
-        EXPECT_EQ(SoundRecorder::s_played, c.played) << '"' << c.pszField << '"';
+        EXPECT_EQ(SoundRecorder::s_played, c.played) << '"' << c.strField.substr(0, 40) << '"';
     }
 }
 
@@ -532,6 +547,43 @@ TEST_F(OptionsDialog, OkOnAFileThatCannotBeWrittenSaysSoAndStaysOpen)
         EXPECT_TRUE(g_bSettingsChanged) << c.pszName;
         EXPECT_EQ(Stored("GAME", "mode"), 1) << c.pszName;
     }
+}
+
+// A save that fails at its last step, the replacing of a file that another program holds open
+// (for reading and writing, but not for deleting), leaves the file byte for byte as it was; once
+// it works, the next load reads the new values and what the dialog does not write is still there.
+TEST_F(OptionsDialog, FailedSaveLeavesTheFileAsItWas)
+{
+    const std::string strOld = "; my notes\r\n[SPEED]\r\nPlaySpeed:=3\r\n[OTHER]\r\nkeep=1\r\n";
+    std::ofstream(m_config.m_szPath, std::ios::binary) << strOld;
+    LoadSettings();
+    ASSERT_EQ(g_nPlaySpeed, 3);
+    HANDLE hHeld = ::CreateFileA(m_config.m_szPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(hHeld, INVALID_HANDLE_VALUE);
+    s_strBoxText.clear();
+    std::string strAfterFailure;
+    EXPECT_EQ(RunOptions([&](CDrivenOptions& d) {
+                  d.Click(Opt::kIdTournament);
+                  d.Click(Opt::kIdAlwaysOnTop);
+                  s_hBoxOwner = d.m_hWnd;
+                  UINT_PTR nTimer = ::SetTimer(nullptr, 0, 20, &AnswerMessageBox);
+                  d.Click(IDOK);
+                  ::KillTimer(nullptr, nTimer);
+                  strAfterFailure = Bytes();
+                  ::CloseHandle(hHeld);
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_NE(s_strBoxText.find(m_config.m_szPath), std::string::npos) << s_strBoxText;
+    EXPECT_EQ(strAfterFailure, strOld);
+
+    LoadSettings();
+    EXPECT_EQ(g_nGameMode, 1);
+    EXPECT_FALSE(g_bAlwaysOnTop);
+    EXPECT_EQ(g_nPlaySpeed, 3);
+    EXPECT_EQ(m_config.ReadString("OTHER", "keep", ""), "1");
+    EXPECT_EQ(Bytes().rfind("; my notes\r\n", 0), 0u) << Bytes();
 }
 
 } // namespace
