@@ -93,6 +93,10 @@ protected:
     bool m_bReady;
     COleDateTime m_dtAutoPlayStart;
 
+    // Plays the list unless the window has just moved or the list repeats the last click on an
+    // unchanged table within its hold-off; true when it was played.
+    bool PlayOnce(const ActionList& actions, const StateString& state);
+
 private:
     // The table as one analysis read it: what a click or a hint was made for.
     struct TableReading
@@ -132,9 +136,6 @@ private:
     void CheckStopGesture();
     void OnKeepInFrontTimer();
     void OnWorkerDone(UINT_PTR nIDEvent);
-    // Plays the list unless the window has just moved or the list repeats the last click on an
-    // unchanged table within its hold-off; true when it was played.
-    bool PlayOnce(const ActionList& actions, const StateString& state);
     void ShowRequestedHint(const ActionList& actions, const StateString& state);
     void ShowKeptHint(const StateString& state);
     void DropKeptHint();

@@ -22,6 +22,7 @@ public:
     using CBaseTemplateDlg::m_bClockEnabled;
     using CBaseTemplateDlg::m_bReady;
     using CBaseTemplateDlg::m_screen;
+    using CBaseTemplateDlg::PlayOnce;
 
 protected:
     BOOL OnInitDialog() override;

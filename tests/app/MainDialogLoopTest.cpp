@@ -12,6 +12,7 @@
 #include "engine/Globals.h"
 #include "screen/Globals.h"
 #include "settings/Globals.h"
+#include "tests/app/AssistantProcess.h"
 #include "tests/app/DialogUnderTest.h"
 #include "tests/app/TableGameLog.h"
 #include "tests/screen/TableTruth.h"
@@ -252,6 +253,37 @@ TEST_F(DialogAtTable, ShowHintKeepsItsArrowBlinkingUntilTheTableChanges)
         SettleTable(m_table, nLines);
         WaitPumping(1500);
         EXPECT_EQ(SampleArrow(hPanel, 1500).first, 0) << "the arrow stays after a move";
+    });
+}
+
+// A click that the table takes without a change (beside its targets) is the same click on the
+// same table each time: pressed at once, again after 4 s, then after 8 s more.
+TEST_F(DialogAtTable, AnUnansweredClickOnAnUnchangedTableWaitsLongerEachTime)
+{
+    WriteSettings("[GENERAL]\nAlwaysHint:=0\n");
+    Start("--solo classic --seed 26", 0);
+    Run([&](CDialogUnderTest& dlg) {
+        ASSERT_TRUE(PlayUntil("roll ", 10)) << m_table.Tail(8);
+        ASSERT_TRUE(WaitUntil([&] { return dlg.m_screen.IsGameFound(); }, 15000));
+        SetForegroundWindow(m_table.Frame());
+        StateString state;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                state = dlg.m_screen.Analyse();
+                return dlg.m_screen.IsGameFound() && dlg.m_screen.IsSettled();
+            },
+            5000));
+
+        // The start button's region, which the dice screen leaves empty.
+        const ActionList kBeside = {12};
+        InputLog input;
+        g_bAutoPlay = true;
+        int nPlayed = 0;
+        for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < 14000; WaitPumping(200))
+            nPlayed += dlg.PlayOnce(kBeside, state);
+        g_bAutoPlay = false;
+        EXPECT_EQ(nPlayed, 3);
+        EXPECT_EQ(CountPresses(input), 3);
     });
 }
 
