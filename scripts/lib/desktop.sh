@@ -1,23 +1,25 @@
-# Shared by scripts/test and scripts/demo: a virtual X display and a Wine prefix
-# with a 1280x1024 virtual desktop, so that z-order and the foreground window
-# behave as on Windows and hiding a window does not stall.
+# Shared by scripts/ctest, scripts/demo and scripts/screenshots: desktops, each a
+# virtual X display and a Wine prefix with a 1280x1024 virtual desktop, so that
+# z-order and the foreground window behave as on Windows and hiding a window does
+# not stall.
 
 # build_dir must be set by the caller.
 
-xvfb_pid=""
+xvfb_pids=()
+wine_prefixes=()
 
 start_display() {
   local n
   for n in $(seq 90 140); do
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
       Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-      xvfb_pid=$!
+      xvfb_pids+=($!)
       export DISPLAY=":$n"
       for _ in $(seq 50); do
         xdpyinfo >/dev/null 2>&1 && return 0
         sleep 0.1
       done
-      kill "$xvfb_pid" 2>/dev/null || true
+      kill "$!" 2>/dev/null || true
     fi
   done
   echo "no free X display" >&2
@@ -32,6 +34,7 @@ export_wine_env() {
 
 prepare_wine() {
   export_wine_env
+  wine_prefixes+=("$WINEPREFIX")
   if [ ! -f "$WINEPREFIX/.quorvane-ready" ]; then
     rm -rf "$WINEPREFIX"
     DISPLAY= wineboot -i >/dev/null 2>&1
@@ -40,6 +43,31 @@ prepare_wine() {
     wineserver -w
     touch "$WINEPREFIX/.quorvane-ready"
   fi
+  start_wine
+}
+
+# Desktop <n> beside the main one: a display of its own, in QUORVANE_DISPLAY_<n>, and a
+# copy of the main prefix, named for <n>, with a server of its own: the pair the build's
+# wine-run picks for a test whose QUORVANE_DESKTOP is <n>. Called after prepare_wine;
+# leaves DISPLAY and WINEPREFIX on the main desktop.
+add_desktop() {
+  local display=$DISPLAY main=$WINEPREFIX
+  start_display
+  export "QUORVANE_DISPLAY_$1=$DISPLAY"
+  WINEPREFIX=$main$1
+  wine_prefixes+=("$WINEPREFIX")
+  if [ ! -f "$WINEPREFIX/.quorvane-ready" ]; then
+    # Copied aside first: a copy cut short must not pass for ready.
+    rm -rf "$WINEPREFIX" "$WINEPREFIX.part"
+    cp -a "$main" "$WINEPREFIX.part"
+    mv "$WINEPREFIX.part" "$WINEPREFIX"
+  fi
+  start_wine
+  export DISPLAY=$display WINEPREFIX=$main
+}
+
+# The server of WINEPREFIX and its virtual desktop on DISPLAY.
+start_wine() {
   # One server for the whole run; warmed so that helper processes it starts
   # do not inherit our output pipes.
   wineserver -p
@@ -56,6 +84,7 @@ prepare_wine() {
 }
 
 stop_desktop() {
-  if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  local prefix pid
+  for prefix in "${wine_prefixes[@]}"; do WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; done
+  for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
 }
