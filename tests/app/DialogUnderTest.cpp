@@ -131,3 +131,8 @@ bool DialogAtTable::PlayUntil(const char* pszLine, int nMaxClicks)
     }
     return m_table.WaitFor(pszLine, 0, 0);
 }
+
+bool DialogAtTable::PlayToTheFirstRoll(CDialogUnderTest& dlg)
+{
+    return PlayUntil("roll ", 10) && WaitUntil([&] { return dlg.m_screen.IsGameFound(); }, 15000);
+}

@@ -58,6 +58,8 @@ protected:
     void TearDown() override;
     // Clicks until the table logs the line; false when it never comes.
     bool PlayUntil(const char* pszLine, int nMaxClicks);
+    // Plays to the first roll of the game and waits until the dialog has found the game.
+    bool PlayToTheFirstRoll(CDialogUnderTest& dlg);
 
     TableProcess m_table;
     int m_nVariant = 0;

@@ -161,8 +161,7 @@ TEST_F(DialogAtTable, ACoveredGameGivesNoHintAndNoClickUntilTheCoverGoes)
     WriteSettings("[SPEED]\nPlaySpeed:=1\n");
     Start("--solo classic --seed 24", 0);
     Run([&](CDialogUnderTest& dlg) {
-        ASSERT_TRUE(PlayUntil("roll ", 10)) << m_table.Tail(8);
-        ASSERT_TRUE(WaitUntil([&] { return dlg.m_screen.IsGameFound(); }, 15000));
+        ASSERT_TRUE(PlayToTheFirstRoll(dlg)) << m_table.Tail(8);
         // "Always hint" is on by default: the monitor pass shows the hint by itself.
         g_ptShownMarkers[0] = {-1, -1};
         ASSERT_TRUE(WaitUntil([] { return g_ptShownMarkers[0].x != -1; }, 5000));
@@ -235,8 +234,7 @@ TEST_F(DialogAtTable, ShowHintKeepsItsArrowBlinkingUntilTheTableChanges)
     WriteSettings("[GENERAL]\nAlwaysHint:=0\n");
     Start("--solo classic --seed 25", 0);
     Run([&](CDialogUnderTest& dlg) {
-        ASSERT_TRUE(PlayUntil("roll ", 10)) << m_table.Tail(8);
-        ASSERT_TRUE(WaitUntil([&] { return dlg.m_screen.IsGameFound(); }, 15000));
+        ASSERT_TRUE(PlayToTheFirstRoll(dlg)) << m_table.Tail(8);
         const HWND hPanel = GetDlgItem(dlg, kIdPanel);
         g_ptShownMarkers[0] = {-1, -1};
         dlg.SendMessage(WM_COMMAND, kIdShowHint);
@@ -263,8 +261,7 @@ TEST_F(DialogAtTable, AnUnansweredClickOnAnUnchangedTableWaitsLongerEachTime)
     WriteSettings("[GENERAL]\nAlwaysHint:=0\n");
     Start("--solo classic --seed 26", 0);
     Run([&](CDialogUnderTest& dlg) {
-        ASSERT_TRUE(PlayUntil("roll ", 10)) << m_table.Tail(8);
-        ASSERT_TRUE(WaitUntil([&] { return dlg.m_screen.IsGameFound(); }, 15000));
+        ASSERT_TRUE(PlayToTheFirstRoll(dlg)) << m_table.Tail(8);
         SetForegroundWindow(m_table.Frame());
         StateString state;
         ASSERT_TRUE(WaitUntil(

@@ -235,9 +235,7 @@ TEST_F(DialogAtTable, ShowHintMarksTheEnginesClickAndPlayHintPlaysOneMove)
     WriteSettings("[GENERAL]\nAlwaysHint:=0\n[SPEED]\nPlaySpeed:=1\n");
     Start("--solo classic --seed 23", 0);
     Run([&](CDialogUnderTest& dlg) {
-        // To the first roll of the game.
-        ASSERT_TRUE(PlayUntil("roll ", 10)) << m_table.Tail(8);
-        ASSERT_TRUE(WaitUntil([&] { return dlg.m_screen.IsGameFound(); }, 15000));
+        ASSERT_TRUE(PlayToTheFirstRoll(dlg)) << m_table.Tail(8);
         SetForegroundWindow(m_table.Frame());
 
         // Nothing while auto-play runs or a pass waits for the engine.
