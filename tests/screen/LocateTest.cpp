@@ -323,7 +323,8 @@ TEST_F(LocateTest, LobbyEmblemMatchesExactly)
             }
         }));
         EXPECT_EQ(CallsUntilFound(m_screen, 8) != 0, nShade == 0) << "one pixel " << nShade << " off";
-        if (nShade == 0)
+        if (nShade == 0) {
             EXPECT_EQ(g_nScreenKind, ScreenLobby);
+        }
     }
 }
