@@ -29,12 +29,16 @@ namespace {
 const int kIdShowHint = 1004, kIdPanel = 1009;
 const COLORREF kArrowRed = RGB(224, 0, 0);
 
-// Every timer armed on one window while it lives, with its interval.
+// Every timer armed on the main dialog while the log lives, with its interval.
 class TimerLog
 {
 public:
-    TimerLog() : m_pfnReal(__imp_SetTimer) { Patch(&Record); }
-    ~TimerLog() { Patch(m_pfnReal); }
+    TimerLog()
+    {
+        s_pfnReal = __imp_SetTimer;
+        Patch(&Record);
+    }
+    ~TimerLog() { Patch(s_pfnReal); }
 
     static std::vector<std::pair<UINT_PTR, UINT>> s_armed;
 
@@ -43,22 +47,20 @@ private:
     {
         if (hWnd && hWnd == g_hMainWnd)
             s_armed.emplace_back(nID, nElapse);
-        return s_pfnRealStatic(hWnd, nID, nElapse, pfn);
+        return s_pfnReal(hWnd, nID, nElapse, pfn);
     }
-    void Patch(decltype(&SetTimer) pfn)
+    static void Patch(decltype(&SetTimer) pfn)
     {
-        s_pfnRealStatic = m_pfnReal;
         DWORD dwOld;
         VirtualProtect(&__imp_SetTimer, sizeof(pfn), PAGE_READWRITE, &dwOld);
         __imp_SetTimer = pfn;
         VirtualProtect(&__imp_SetTimer, sizeof(pfn), dwOld, &dwOld);
     }
 
-    static decltype(&SetTimer) s_pfnRealStatic;
-    decltype(&SetTimer) m_pfnReal;
+    static decltype(&SetTimer) s_pfnReal;
 };
 std::vector<std::pair<UINT_PTR, UINT>> TimerLog::s_armed;
-decltype(&SetTimer) TimerLog::s_pfnRealStatic = nullptr;
+decltype(&SetTimer) TimerLog::s_pfnReal = nullptr;
 
 // The intervals the timer was armed with, in order.
 std::vector<UINT> Armed(UINT_PTR nID)
