@@ -9,21 +9,29 @@ LONG Clamp(LONG nValue, LONG nLow, LONG nHigh)
     return std::max(nLow, std::min(nValue, nHigh));
 }
 
-// How many pixels of rcArea a window of the size covers with its corner at pt.
-long long Covered(POINT pt, SIZE size, const RECT& rcArea)
+// How many pixels of the areas a window of the size covers with its corner at pt.
+long long Covered(POINT pt, SIZE size, const std::vector<RECT>& areas)
 {
     const RECT rc = {pt.x, pt.y, pt.x + size.cx, pt.y + size.cy};
-    RECT rcOverlap;
-    if (!IntersectRect(&rcOverlap, &rc, &rcArea))
-        return 0;
-    return static_cast<long long>(rcOverlap.right - rcOverlap.left) * (rcOverlap.bottom - rcOverlap.top);
+    long long nCovered = 0;
+    for (const RECT& rcArea : areas) {
+        RECT rcOverlap;
+        if (IntersectRect(&rcOverlap, &rc, &rcArea))
+            nCovered +=
+                static_cast<long long>(rcOverlap.right - rcOverlap.left) * (rcOverlap.bottom - rcOverlap.top);
+    }
+    return nCovered;
 }
 
 } // namespace
 
-POINT PlaceBeside(const RECT& rcNow, const RECT& rcGame, const RECT& rcArea, const RECT& rcWork)
+POINT PlaceBeside(const RECT& rcNow, const RECT& rcGame, const std::vector<RECT>& areas, const RECT& rcWork)
 {
     const SIZE size = {rcNow.right - rcNow.left, rcNow.bottom - rcNow.top};
+    POINT ptBest = {rcNow.left, rcNow.top};
+    long long nLeast = Covered(ptBest, size, areas);
+    if (nLeast == 0)
+        return ptBest;
     // The other coordinate stays, moved inside the work area.
     const LONG x = Clamp(rcNow.left, rcWork.left, rcWork.right - size.cx);
     const LONG y = Clamp(rcNow.top, rcWork.top, rcWork.bottom - size.cy);
@@ -40,8 +48,6 @@ POINT PlaceBeside(const RECT& rcNow, const RECT& rcGame, const RECT& rcArea, con
     }
 
     // No side has room: each side as near as the work area allows, and its four corners.
-    POINT ptBest = {rcNow.left, rcNow.top};
-    long long nLeast = Covered(ptBest, size, rcArea);
     const LONG nRight = rcWork.right - size.cx, nBottom = rcWork.bottom - size.cy;
     const POINT ptPlaces[] = {
         {Clamp(ptSides[0].x, rcWork.left, nRight), y},
@@ -54,7 +60,7 @@ POINT PlaceBeside(const RECT& rcNow, const RECT& rcGame, const RECT& rcArea, con
         {nRight, nBottom},
     };
     for (const POINT& pt : ptPlaces) {
-        const long long nCovered = Covered(pt, size, rcArea);
+        const long long nCovered = Covered(pt, size, areas);
         if (nCovered < nLeast) {
             nLeast = nCovered;
             ptBest = pt;

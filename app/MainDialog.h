@@ -98,18 +98,6 @@ protected:
     bool PlayOnce(const ActionList& actions, const StateString& state);
 
 private:
-    // The table as one analysis read it: what a click or a hint was made for.
-    struct TableReading
-    {
-        StateString state;
-        std::vector<Dice> dice;
-        Yslots slots;
-
-        // The state with the dice and cells that the same analysis read.
-        static TableReading Read(const StateString& state);
-        bool Matches(const TableReading& other) const;
-    };
-
     // The table on which the last auto-play click was played. On a screen that has not
     // answered a click yet the engine chooses the same click again; pressing it twice would
     // play a move nobody chose (a second roll, say).

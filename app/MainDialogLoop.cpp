@@ -9,7 +9,6 @@
 #include "app/Globals.h"
 #include "engine/Globals.h"
 #include "screen/Globals.h"
-#include "screen/WindowCover.h"
 #include "settings/Globals.h"
 #include "toolkit/DebugLog.h"
 #include "toolkit/Geometry.h"
@@ -117,21 +116,33 @@ void CBaseTemplateDlg::OnMonitorTimer()
     SetTimer(kTimerMonitor, kMonitorMs);
 }
 
-// The dialog stands beside the game, never over it: a capture would show the dialog where the
-// game is, and the game window search refuses a game whose anchor it hides.
+// The dialog stands beside the game, never over what is read of it: the analysis would read the
+// dialog where the game is, and the game window search refuses a game whose anchor it hides.
+// Anywhere else it stays where the user put it.
 void CBaseTemplateDlg::KeepOffTheGame()
 {
-    const HWND hGame = m_screen.GetWindow();
-    const RECT rcArea = m_screen.GetGameArea();
-    if (!hGame || IsMouseButtonDown(false) || !IsAbove(m_hWnd, hGame) || !ShowsOver(m_hWnd, rcArea))
+    if (IsMouseButtonDown(false))
         return;
+    HWND hGame = nullptr;
+    std::vector<RECT> areas;
+    const GameScreen::AnchorRefusal& refusal = m_screen.GetAnchorRefusal();
+    if (m_screen.IsGameFound() && m_screen.IsCoveredBy(m_hWnd)) {
+        hGame = m_screen.GetWindow();
+        areas = m_screen.GetReadAreas();
+    } else if (refusal.hOver == m_hWnd) {
+        hGame = refusal.hGame;
+        areas = {refusal.rcAnchor};
+    } else {
+        return;
+    }
     RECT rcDialog, rcGame;
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof(monitor);
     if (!::GetWindowRect(m_hWnd, &rcDialog) || !::GetWindowRect(hGame, &rcGame) ||
         !::GetMonitorInfoA(::MonitorFromWindow(hGame, MONITOR_DEFAULTTONEAREST), &monitor))
         return;
-    const POINT pt = PlaceBeside(rcDialog, rcGame, rcArea, monitor.rcWork);
+    // The covers are those of the last analysis: the user may have moved the dialog off since.
+    const POINT pt = PlaceBeside(rcDialog, rcGame, areas, monitor.rcWork);
     if (pt.x != rcDialog.left || pt.y != rcDialog.top)
         SetWindowPos(nullptr, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -256,16 +267,6 @@ void CBaseTemplateDlg::AutoPlayStep()
     m_bReady = true;
     if (g_bSingleMove && bPlayed)
         OnAutoPlay();
-}
-
-CBaseTemplateDlg::TableReading CBaseTemplateDlg::TableReading::Read(const StateString& state)
-{
-    return TableReading{state, g_vecScreenDice, g_slotsScreen};
-}
-
-bool CBaseTemplateDlg::TableReading::Matches(const TableReading& other) const
-{
-    return state == other.state && !DiceListChanged(dice, other.dice) && !slots.Differs(other.slots);
 }
 
 bool CBaseTemplateDlg::PlayOnce(const ActionList& actions, const StateString& state)

@@ -54,7 +54,7 @@ const RECT kSoloSnapshot = {-114, 1, 415, 372};
 StateString GameScreen::Analyse()
 {
     if (!LocateGame()) {
-        m_bCovered = false;
+        m_vecCovers.clear();
         return g_strEmptyState;
     }
     // The string being built and, between calls, the last full analysis.
@@ -64,15 +64,16 @@ StateString GameScreen::Analyse()
         return s_strLastState;
     // Whatever lies over the game would be read as the game: a full cell as open, a die with
     // another face. Nothing is read until it goes.
-    const HWND hCover = FindCover(m_hWnd, GetGameArea());
-    if (hCover && !m_bCovered) {
-        char szClass[100] = "";
-        GetClassNameA(hCover, szClass, sizeof(szClass));
-        DebugLog("Game covered by a window of class %s", szClass);
-    }
-    m_bCovered = hCover != nullptr;
-    if (m_bCovered)
+    const bool bWasCovered = IsCovered();
+    m_vecCovers = FindCovers(m_hWnd, GetReadAreas());
+    if (IsCovered()) {
+        if (!bWasCovered) {
+            char szClass[100] = "";
+            GetClassNameA(m_vecCovers.front(), szClass, sizeof(szClass));
+            DebugLog("Game covered by a window of class %s", szClass);
+        }
         return g_strEmptyState;
+    }
 
     StateString& state = s_strLastState;
     state = g_strEmptyState;
@@ -110,7 +111,63 @@ StateString GameScreen::Analyse()
                        m_nAnchorY + rc.bottom);
     }
     SnapshotFlaggedRegions(state);
+    CheckSettled(state);
     return state;
+}
+
+std::vector<RECT> GameScreen::GetReadAreas() const
+{
+    std::vector<RECT> areas;
+    RECT rcClient;
+    if (!IsGameFound() || !GetClientRect(m_hWnd, &rcClient))
+        return areas;
+    MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<POINT*>(&rcClient), 2);
+    auto add = [&](const RECT& rc) {
+        // Inclusive game-window coordinates of the capture to exclusive screen ones; the frame,
+        // title and address bar of the window are never the game's.
+        RECT rcScreen = {rc.left, rc.top, rc.right + 1, rc.bottom + 1};
+        OffsetRect(&rcScreen, m_rcCapture.left, m_rcCapture.top);
+        if (IntersectRect(&rcScreen, &rcScreen, &rcClient))
+            areas.push_back(rcScreen);
+    };
+    auto addRegion = [&](int nRegion) { add(m_rcRegions[nRegion]); };
+    auto addAreas = [&](std::initializer_list<AnchoredRect> list) {
+        for (const AnchoredRect& rc : list)
+            add(rc.At(m_nAnchorX, m_nAnchorY));
+    };
+
+    switch (g_nScreenKind) {
+    case ScreenPartyTable:
+        for (const Detection& d : kFixedDetectors)
+            addRegion(d.nPosition);
+        addRegion(27);
+        addAreas({kPartyRollingDice, kPartyHeldDice, CardColumn(false), kPartyLowerColumn, kOkDialogArea,
+                  kTableMarkerArea, kPartyScoreText});
+        break;
+    case ScreenSoloDice: {
+        // The board alone: the other fixed regions are the party table's and lie off it.
+        for (int nRegion : {30, 31, 32, 34, 35})
+            addRegion(nRegion);
+        const int m = kSoloDieMargin;
+        for (const AnchoredRect& rc : {kSoloRollingDice, kSoloHeldDice})
+            addAreas({{rc.left - m, rc.top - m, rc.right + m, rc.bottom + m}});
+        addAreas({CardColumn(true), kSoloLowerColumn, kSoloTurnPatch});
+        break;
+    }
+    case ScreenSoloVariants:
+        if (g_nGameMode >= 0 && g_nGameMode < 3)
+            addRegion(kVariantDetectors[g_nGameMode].nPosition);
+        break;
+    default:
+        for (const KindDetection& k : kKindDetectors) {
+            if (k.nKind == g_nScreenKind)
+                addRegion(k.detection.nPosition);
+        }
+        if (g_nScreenKind == ScreenSoloGameOver)
+            addAreas({kSoloScoreText});
+        break;
+    }
+    return areas;
 }
 
 void GameScreen::SnapshotRegion(int nLeft, int nTop, int nRight, int nBottom)

@@ -1,5 +1,7 @@
 #include "screen/GameScreen.h"
 
+#include <algorithm>
+
 #include "screen/BrowserWindow.h"
 #include "screen/Globals.h"
 #include "screen/WindowFinder.h"
@@ -17,6 +19,7 @@ bool s_bFound = false;         // the last call found the anchor
 int s_nPhase = 0;              // search phase of the last call, 1 to 7
 HWND s_hLastWindow = nullptr;  // not owned: game window of the last call
 RECT s_rcPrevWindow = {};      // its outer rectangle then, screen coordinates
+RECT s_rcPrevCapture = {};     // the rectangle of the last capture; empty after a call without one
 DWORD s_dwWindowTick = 0;      // when the current game window was first seen
 POINT s_ptFound = {};          // centre of the last anchor match: the middle of phase 7
 bool s_bHomeIconFound = false; // the last capture showed the home icon...
@@ -25,6 +28,10 @@ POINT s_ptHomeIcon = {};       // ...here
 const DWORD kZoomResetDelayMs = 3000;
 const int kPhaseCount = 6; // phases 1 to 6 cover the window; 7 looks at the last match only
 const int kTrackedPhase = 7;
+const int kTrackedReach = 25; // phase 7 looks this far from the last match each way
+
+// A window that has kept its rectangle this long, ms, no longer moves in the user's hand.
+const DWORD kStillMs = 1000;
 
 const int kHomeIcon = 988;
 
@@ -71,7 +78,8 @@ RECT PhaseArea(int nPhase, int nWidth, int nHeight, POINT ptLast)
     case 6:
         return RECT{0, h - 30, nWidth, h + 30};
     default:
-        return RECT{ptLast.x - 25, ptLast.y - 25, ptLast.x + 25, ptLast.y + 25};
+        return RECT{ptLast.x - kTrackedReach, ptLast.y - kTrackedReach, ptLast.x + kTrackedReach,
+                    ptLast.y + kTrackedReach};
     }
 }
 
@@ -83,7 +91,8 @@ bool SameSize(const RECT& a, const RECT& b)
 } // namespace
 
 GameScreen::GameScreen()
-    : m_hWnd(nullptr), m_nAnchorX(0), m_nAnchorY(0), m_rcCapture(), m_bCovered(false), m_bSettled(false)
+    : m_hWnd(nullptr), m_nAnchorX(0), m_nAnchorY(0), m_rcCapture(), m_bSettled(false), m_dwStillSince(0),
+      m_bLastReadingSet(false)
 {
 }
 
@@ -97,6 +106,7 @@ GameScreen::~GameScreen()
 bool GameScreen::FindGameWindow()
 {
     m_hWnd = nullptr;
+    m_refusal = AnchorRefusal();
     HWND hDesktop = GetDesktopWindow();
     HWND hCached = g_hConfirmedGameWnd;
     if (IsWindow(hCached) && IsWindowVisible(hCached) && !IsIconic(hCached) && hCached != hDesktop) {
@@ -112,14 +122,21 @@ bool GameScreen::FindGameWindow()
         // Only the topmost candidate is ever tried: with a known anchor it must show the
         // game at the anchor's pixel, not lie under another window there.
         m_hWnd = hCandidate;
+        HWND hOver = nullptr;
+        POINT pt = {};
         if (bAnchorKnown && !g_hConfirmedGameWnd) {
-            POINT pt = WindowToScreen(hCandidate, m_nAnchorX, m_nAnchorY);
-            if (GetTopLevelAncestor(WindowFromPoint(pt)) == hCandidate)
+            pt = WindowToScreen(hCandidate, m_nAnchorX, m_nAnchorY);
+            hOver = GetTopLevelAncestor(WindowFromPoint(pt));
+            if (hOver == hCandidate)
                 g_hConfirmedGameWnd = hCandidate;
         }
         if (bAnchorKnown && g_hConfirmedGameWnd != m_hWnd) {
             g_hConfirmedGameWnd = nullptr;
             m_hWnd = nullptr;
+            if (hOver)
+                m_refusal = AnchorRefusal{hCandidate, hOver,
+                                          RECT{pt.x - kTrackedReach, pt.y - kTrackedReach,
+                                               pt.x + kTrackedReach + 1, pt.y + kTrackedReach + 1}};
         }
         break;
     }
@@ -135,16 +152,14 @@ bool GameScreen::LocateGame()
     if (IsMouseButtonDown(false))
         return s_bFound;
 
-    if (!FindGameWindow()) {
-        s_bFound = false;
-        m_nAnchorX = m_nAnchorY = 0;
-        return false;
-    }
     RECT rc;
     // The window may have closed since it was found.
-    if (!GetWindowRect(m_hWnd, &rc)) {
+    if (!FindGameWindow() || !GetWindowRect(m_hWnd, &rc)) {
         s_bFound = false;
         m_nAnchorX = m_nAnchorY = 0;
+        // Gone for a while, minimised say: back at the same place it still has to settle.
+        s_rcPrevCapture = RECT{};
+        m_bSettled = false;
         return false;
     }
     if (!SameSize(rc, s_rcPrevWindow))
@@ -153,7 +168,8 @@ bool GameScreen::LocateGame()
     // being dragged: its page is sized once it stands still.
     const bool bStill = EqualRect(&rc, &s_rcPrevWindow) != 0;
     s_rcPrevWindow = rc;
-    if (m_hWnd != s_hLastWindow) {
+    const bool bNewWindow = m_hWnd != s_hLastWindow;
+    if (bNewWindow) {
         s_bFound = false;
         g_bZoomResetPending = true;
         s_dwWindowTick = GetTickCount();
@@ -180,8 +196,14 @@ bool GameScreen::LocateGame()
     RECT rcArea = PhaseArea(s_nPhase, nWidth, nHeight, s_ptFound);
 
     RecaptureWindowRect(m_hWnd, g_hGameCapture, &m_rcCapture);
-    // A page sized just now still shows its old layout in this capture.
-    m_bSettled = bStill && EqualRect(&m_rcCapture, &rc);
+    // A window that moved, changed size or was sized by the fit just now may show its page where
+    // it was, or not yet drawn in its new layout.
+    if (bNewWindow || IsRectEmpty(&m_rcCapture) || !EqualRect(&m_rcCapture, &s_rcPrevCapture)) {
+        m_dwStillSince = GetTickCount();
+        m_bSettled = false;
+        m_bLastReadingSet = false;
+    }
+    s_rcPrevCapture = m_rcCapture;
     g_nMatchTolerance = 25;
     s_bHomeIconFound = FindResourceInWindowFuzzy(m_hWnd, kHomeIcon, &s_ptHomeIcon, nWidth - 55, 70, nWidth,
                                                  375, false, false, 15);
@@ -232,23 +254,19 @@ bool GameScreen::FindFirstTemplate(const std::vector<WORD>& ids, int nTolerance,
     return false;
 }
 
-RECT GameScreen::GetGameArea() const
+bool GameScreen::IsCoveredBy(HWND hWnd) const
 {
-    RECT rcArea = {};
-    if (IsGameFound()) {
-        for (int k = 0; k < kRegionCount; ++k) {
-            if (!IsRegionInUse(k))
-                continue;
-            const RECT& rc = m_rcRegions[k];
-            const RECT rcRegion = {rc.left, rc.top, rc.right + 1, rc.bottom + 1};
-            UnionRect(&rcArea, &rcArea, &rcRegion);
-        }
-        OffsetRect(&rcArea, m_rcCapture.left, m_rcCapture.top);
-        IntersectRect(&rcArea, &rcArea, &m_rcCapture);
-    } else if (m_hWnd && IsBrowserWindow(m_hWnd) && GetClientRect(m_hWnd, &rcArea)) {
-        MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<POINT*>(&rcArea), 2);
-    }
-    return rcArea;
+    return std::find(m_vecCovers.begin(), m_vecCovers.end(), hWnd) != m_vecCovers.end();
+}
+
+void GameScreen::CheckSettled(const StateString& state)
+{
+    if (m_bSettled || GetTickCount() - m_dwStillSince < kStillMs)
+        return;
+    const TableReading reading = TableReading::Read(state);
+    m_bSettled = m_bLastReadingSet && reading.Matches(m_lastReading);
+    m_lastReading = reading;
+    m_bLastReadingSet = true;
 }
 
 void GameScreen::InitRegions()

@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "screen/ScreenLayout.h"
+#include "screen/TableReading.h"
 #include "screen/TextRecog.h"
 
 class AreaImage;
@@ -28,15 +29,28 @@ public:
     // The game window's outer rectangle when g_hGameCapture was taken; empty when it failed.
     const RECT& GetCaptureRect() const { return m_rcCapture; }
 
-    // Where the game is read, in screen coordinates (right and bottom exclusive): the regions of
-    // the located game as last captured; while the game is not located, the client area of a
-    // browser window that may show it. Empty when there is neither.
-    RECT GetGameArea() const;
-    // The last analysis found another window over the game area and read nothing.
-    bool IsCovered() const { return m_bCovered; }
-    // The game window kept its rectangle since the previous locate and while this one captured
-    // it: a frame taken while it moves or changes size may show the page where it was.
+    // Where the located game's current screen is read from or clicked in, each area on its own,
+    // in screen coordinates (right and bottom exclusive) as last captured, within the window's
+    // client area. Empty while the game is not located.
+    std::vector<RECT> GetReadAreas() const;
+    // The last analysis found other windows over those areas and read nothing.
+    bool IsCovered() const { return !m_vecCovers.empty(); }
+    bool IsCoveredBy(HWND hWnd) const;
+    // The page shows what it will show until the window moves again: the window has kept its
+    // rectangle for a while and two analyses since then read the same table. A frame taken
+    // earlier may show the page where it was, or a page not yet drawn in its new layout.
     bool IsSettled() const { return m_bSettled; }
+
+    // The last window search turned a window down because another window lay over the game's
+    // known anchor there: that window, the one over the anchor and the anchor's search area on
+    // the screen (right and bottom exclusive). All null and empty when it turned none down.
+    struct AnchorRefusal
+    {
+        HWND hGame = nullptr; // not owned
+        HWND hOver = nullptr; // not owned
+        RECT rcAnchor = {};
+    };
+    const AnchorRefusal& GetAnchorRefusal() const { return m_refusal; }
 
     bool HasWindow() const { return m_hWnd != nullptr; }
     bool IsGameFound() const { return m_hWnd && m_nAnchorX && m_nAnchorY; }
@@ -121,10 +135,17 @@ protected:
     int m_nAnchorY;
     RECT m_rcRegions[kRegionCount]; // inclusive; undefined before the first InitRegions
     RECT m_rcCapture;               // screen coordinates
-    bool m_bCovered;
+    std::vector<HWND> m_vecCovers;  // not owned: the windows over the read areas, topmost first
     bool m_bSettled;
+    DWORD m_dwStillSince;       // when the window was first captured at its current rectangle
+    TableReading m_lastReading; // of the last analysis after the window had stood still a while
+    bool m_bLastReadingSet;
+    AnchorRefusal m_refusal;
 
 private:
+    // After a full analysis that read state: whether the page has settled since the window last
+    // moved or changed size.
+    void CheckSettled(const StateString& state);
     bool FindAnchor(const RECT& rcArea, int nWindowWidth);
     // The search of one template list with one tolerance over an area; the first template
     // found gives its centre. Leaves g_nMatchTolerance at nTolerance.

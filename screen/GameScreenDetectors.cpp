@@ -132,8 +132,8 @@ char GameScreen::DetectOkDialog()
 {
     // Searched with the tolerance as the detectors before it left it: exact.
     POINT p;
-    if (!FindResourceInWindow(m_hWnd, 170, &p, m_nAnchorX + 143, m_nAnchorY - 224, m_nAnchorX + 341,
-                              m_nAnchorY - 100, false, false))
+    const RECT rc = kOkDialogArea.At(m_nAnchorX, m_nAnchorY);
+    if (!FindResourceInWindow(m_hWnd, 170, &p, rc.left, rc.top, rc.right, rc.bottom, false, false))
         return '.';
     MoveRegion(26, p, RECT{-12, -7, 10, 7});
     return 'X';
@@ -145,7 +145,7 @@ char GameScreen::DetectTableMarker()
     if (DetectInRegion({203}, kButtonTolerance, 27, p) == 'X')
         return 'X';
     // The result marker of a finished game, with the art beside it, as the locator tests it.
-    m_rcRegions[27] = RECT{m_nAnchorX - 82, m_nAnchorY - 66, m_nAnchorX + 216, m_nAnchorY + 86};
+    m_rcRegions[27] = kTableMarkerArea.At(m_nAnchorX, m_nAnchorY);
     bool bFound = FindTableMarker(m_rcRegions[27], p);
     g_nMatchTolerance = 0;
     if (!bFound)
@@ -199,8 +199,7 @@ char GameScreen::DetectTurnStart()
     const RECT& rc34 = m_rcRegions[34];
     if (CountColorInArea(m_hWnd, crInk, rc34.left, rc34.top, rc34.right, rc34.bottom, nTolerance))
         return 'X';
-    RECT rcLower = g_bSoloLayout ? RECT{ax - 108, ay + 207, ax - 66, ay + 333}
-                                 : RECT{ax + 26, ay - 174, ax + 56, ay - 55};
+    const RECT rcLower = (g_bSoloLayout ? kSoloLowerColumn : kPartyLowerColumn).At(ax, ay);
     if (CountColorInArea(m_hWnd, crInk, rcLower.left, rcLower.top, rcLower.right, rcLower.bottom, nTolerance))
         return 'X';
     if (!g_bSoloLayout)
@@ -211,8 +210,10 @@ char GameScreen::DetectTurnStart()
         int nTolerance;
     };
     const Ink kMarkers[] = {{RGB(2, 112, 23), 25}, {RGB(2, 37, 118), 25}, {RGB(127, 2, 2), 3}};
+    const RECT rcPatch = kSoloTurnPatch.At(ax, ay);
     for (const Ink& ink : kMarkers) {
-        if (CountColorInArea(m_hWnd, ink.cr, ax + 147, ay + 89, ax + 174, ay + 113, ink.nTolerance))
+        if (CountColorInArea(m_hWnd, ink.cr, rcPatch.left, rcPatch.top, rcPatch.right, rcPatch.bottom,
+                             ink.nTolerance))
             return 'X';
     }
     return '.';

@@ -64,8 +64,7 @@ void GameScreen::ReadDiceTable(const StateString& state)
         bool bHeld;
     };
     // The two areas share three rows.
-    const Area kAreas[] = {{{ax + 130, ay - 307, ax + 508, ay - 71}, false},
-                           {{ax + 163, ay - 73, ax + 408, ay - 22}, true}};
+    const Area kAreas[] = {{kPartyRollingDice.At(ax, ay), false}, {kPartyHeldDice.At(ax, ay), true}};
     int (*readDie)(AreaImage&, bool) =
         state[36] == 'X' ? &GameScreen::ReadDieClassic : &GameScreen::ReadDieParty;
     for (const Area& area : kAreas) {

@@ -56,6 +56,13 @@ template <size_t N> std::vector<CardRow> Rows(const CardRow (&rows)[N])
 
 } // namespace
 
+AnchoredRect CardColumn(bool bSolo)
+{
+    const CardLayout& card = bSolo ? kSoloCard : kPartyCard;
+    const std::vector<CardRow> rows = bSolo ? Rows(kSoloRows) : Rows(kPartyRows);
+    return AnchoredRect{card.nLeft, rows.front().nTop, card.nRight, rows.back().nTop + card.nHeight};
+}
+
 void GameScreen::ReadScoreCard(const StateString& state)
 {
     g_slotsScreen.Reset();

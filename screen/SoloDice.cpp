@@ -23,7 +23,6 @@ const COLORREF kStarGrey = RGB(50, 48, 46);
 const int kStarGreyTolerance = 20;
 const int kWildMinGrey = 51;
 
-const int kDieMargin = 7; // the die box: the face box widened on every side
 struct PipColor
 {
     COLORREF cr;
@@ -69,8 +68,8 @@ void Binarize(const AreaImage& image, const RECT& rcBox, const PipColor& pip, Di
 // The pip pixels of the die box, colour by colour, each colour's in reading order.
 std::vector<POINT> CollectPipPixels(const AreaImage& image, const RECT& rcFace)
 {
-    const RECT rcBox = {rcFace.left - kDieMargin, rcFace.top - kDieMargin, rcFace.right + kDieMargin,
-                        rcFace.bottom + kDieMargin};
+    const RECT rcBox = {rcFace.left - kSoloDieMargin, rcFace.top - kSoloDieMargin,
+                        rcFace.right + kSoloDieMargin, rcFace.bottom + kSoloDieMargin};
     std::vector<POINT> pixels;
     for (const PipColor& pip : kPipColors) {
         DibImage twoColour;
@@ -108,8 +107,8 @@ void ReadArea(HWND hWnd, const RECT& rcArea, bool bHeld)
     AreaImage& markerImage = s_images[bHeld][0];
     AreaImage& image = s_images[bHeld][1];
     if (!markerImage.Grab(hWnd, rcArea) ||
-        !image.Grab(hWnd, RECT{rcArea.left - kDieMargin, rcArea.top - kDieMargin, rcArea.right + kDieMargin,
-                               rcArea.bottom + kDieMargin}))
+        !image.Grab(hWnd, RECT{rcArea.left - kSoloDieMargin, rcArea.top - kSoloDieMargin,
+                               rcArea.right + kSoloDieMargin, rcArea.bottom + kSoloDieMargin}))
         return;
     for (const RECT& face : GroupFaceMarkers(FindFaceMarkers(markerImage))) {
         if (face.right - face.left < kMinFaceSize || face.bottom - face.top < kMinFaceSize)
@@ -123,11 +122,11 @@ void ReadArea(HWND hWnd, const RECT& rcArea, bool bHeld)
 void GameScreen::ReadDiceSolo()
 {
     g_vecScreenDice.clear();
-    ReadArea(m_hWnd, RECT{m_nAnchorX + 11, m_nAnchorY + 10, m_nAnchorX + 395, m_nAnchorY + 331}, false);
+    ReadArea(m_hWnd, kSoloRollingDice.At(m_nAnchorX, m_nAnchorY), false);
     ReadHeldDiceSolo();
 }
 
 void GameScreen::ReadHeldDiceSolo()
 {
-    ReadArea(m_hWnd, RECT{m_nAnchorX + 175, m_nAnchorY + 337, m_nAnchorX + 395, m_nAnchorY + 380}, true);
+    ReadArea(m_hWnd, kSoloHeldDice.At(m_nAnchorX, m_nAnchorY), true);
 }

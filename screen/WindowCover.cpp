@@ -1,51 +1,63 @@
 #include "screen/WindowCover.h"
 
-#include "screen/WindowFinder.h"
-
 namespace {
 
-// The shell, docks and tool windows never cover a page that the user can play on; our own
-// windows are over the capture whatever their class.
-bool CountsAsCover(HWND hWnd)
+// The top-level windows above one window in the z-order, topmost first.
+struct WindowsAbove
 {
-    DWORD dwProcess = 0;
-    GetWindowThreadProcessId(hWnd, &dwProcess);
-    if (dwProcess == GetCurrentProcessId())
-        return true;
-    char szClass[100] = "";
-    GetClassNameA(hWnd, szClass, sizeof(szClass));
-    return !IsSkippedClass(szClass);
+    HWND hBelow;             // not owned
+    std::vector<HWND> above; // not owned
+    bool bReached = false;
+};
+
+BOOL CALLBACK CollectAbove(HWND hWnd, LPARAM lParam)
+{
+    WindowsAbove& walk = *reinterpret_cast<WindowsAbove*>(lParam);
+    if (hWnd == walk.hBelow) {
+        walk.bReached = true;
+        return FALSE;
+    }
+    walk.above.push_back(hWnd);
+    return TRUE;
 }
 
-} // namespace
-
-bool IsAbove(HWND hWnd, HWND hBelow)
+// hWnd is visible, not minimised and the window seen at the middle of its overlap with one of
+// the areas: invisible, click-through and fully transparent windows are not seen there.
+bool ShowsOver(HWND hWnd, const std::vector<RECT>& areas)
 {
-    for (HWND h = GetWindow(hBelow, GW_HWNDPREV); h; h = GetWindow(h, GW_HWNDPREV)) {
-        if (h == hWnd)
+    // The cheap tests first: most windows above a game are hidden or lie elsewhere, and the
+    // point test is the dear one.
+    const LONG nStyle = GetWindowLongA(hWnd, GWL_STYLE);
+    RECT rcWindow;
+    if (!(nStyle & WS_VISIBLE) || (nStyle & WS_MINIMIZE) || !GetWindowRect(hWnd, &rcWindow))
+        return false;
+    for (const RECT& rcArea : areas) {
+        RECT rcOverlap;
+        if (!IntersectRect(&rcOverlap, &rcWindow, &rcArea))
+            continue;
+        const POINT ptMiddle = {(rcOverlap.left + rcOverlap.right - 1) / 2,
+                                (rcOverlap.top + rcOverlap.bottom - 1) / 2};
+        if (GetAncestor(WindowFromPoint(ptMiddle), GA_ROOT) == hWnd)
             return true;
     }
     return false;
 }
 
-bool ShowsOver(HWND hWnd, const RECT& rcArea)
-{
-    RECT rcWindow, rcOverlap;
-    if (!IsWindowVisible(hWnd) || IsIconic(hWnd) || !GetWindowRect(hWnd, &rcWindow) ||
-        !IntersectRect(&rcOverlap, &rcWindow, &rcArea))
-        return false;
-    const POINT ptMiddle = {(rcOverlap.left + rcOverlap.right - 1) / 2,
-                            (rcOverlap.top + rcOverlap.bottom - 1) / 2};
-    return GetAncestor(WindowFromPoint(ptMiddle), GA_ROOT) == hWnd;
-}
+} // namespace
 
-HWND FindCover(HWND hGame, const RECT& rcArea)
+std::vector<HWND> FindCovers(HWND hGame, const std::vector<RECT>& areas)
 {
-    if (IsRectEmpty(&rcArea))
-        return nullptr;
-    for (HWND h = GetWindow(hGame, GW_HWNDPREV); h; h = GetWindow(h, GW_HWNDPREV)) {
-        if (CountsAsCover(h) && ShowsOver(h, rcArea))
-            return h;
+    std::vector<HWND> covers;
+    if (areas.empty())
+        return covers;
+    // One list of the whole z-order: a step at a time would ask the system once per window.
+    WindowsAbove walk = {hGame, {}};
+    EnumWindows(CollectAbove, reinterpret_cast<LPARAM>(&walk));
+    if (!walk.bReached)
+        return covers;
+    for (HWND hWnd : walk.above) {
+        if (ShowsOver(hWnd, areas))
+            covers.push_back(hWnd);
     }
-    return nullptr;
+    return covers;
 }

@@ -5,12 +5,9 @@
 
 #include <windows.h>
 
-// hWnd, a top-level window, lies above hBelow in the z-order.
-bool IsAbove(HWND hWnd, HWND hBelow);
-// hWnd is visible, not minimised, overlaps the area and is the window seen at the middle of that
-// overlap: invisible, click-through and fully transparent windows are not seen there.
-bool ShowsOver(HWND hWnd, const RECT& rcArea);
-// The nearest top-level window above hGame that shows over the area: any window of this program,
-// or another program's window of a class that the game window search would consider. Null when
-// the area is clear.
-HWND FindCover(HWND hGame, const RECT& rcArea);
+#include <vector>
+
+// The top-level windows above hGame, topmost first, of any program and class, that are seen over
+// one of the areas: visible, not minimised and the window seen at the middle of that overlap
+// (invisible, click-through and fully transparent windows are not). Empty when the areas are clear.
+std::vector<HWND> FindCovers(HWND hGame, const std::vector<RECT>& areas);

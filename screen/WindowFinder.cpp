@@ -91,8 +91,8 @@ HWND FindChild(const HWND& hParent, const std::vector<CString>& include, const s
     return filter.hResult;
 }
 
-} // namespace
-
+// The shell, tool, dialog and overlay windows that are never a browser page (a class name that
+// holds any of their class names, case-sensitively).
 bool IsSkippedClass(const char* pszClass)
 {
     for (const char* pszSkipped : kSkippedClasses) {
@@ -101,6 +101,8 @@ bool IsSkippedClass(const char* pszClass)
     }
     return false;
 }
+
+} // namespace
 
 bool IsCandidateWindow(const TopWindowInfo& info)
 {

@@ -18,9 +18,6 @@ struct TopWindowInfo
     RECT rcWindow;        // outer rectangle
 };
 
-// The shell, tool, dialog and overlay windows that are never a browser page (a class name
-// that holds any of their class names, case-sensitively).
-bool IsSkippedClass(const char* pszClass);
 // Browsers, and nothing that merely looks like one: no shell, tool, dialog or overlay window.
 bool IsCandidateWindow(const TopWindowInfo& info);
 

@@ -29,6 +29,12 @@ TEST(DialogPlacement, BesideTheGameWindowOrCoveringTheLeastOfTheGame)
          {30, 80, 840, 720},
          kWork,
          {862, 612}},
+        {"right before left when both have room",
+         {400, 100, 633, 472},
+         {300, 40, 1000, 760},
+         {320, 80, 980, 740},
+         kWork,
+         {1000, 100}},
         {"left when the right has no room",
          {500, 100, 733, 472},
          {300, 40, 1180, 760},
@@ -48,7 +54,7 @@ TEST(DialogPlacement, BesideTheGameWindowOrCoveringTheLeastOfTheGame)
          kWork,
          {100, 8}},
         {"a work area that does not start at 0",
-         {0, 0, 233, 372},
+         {-600, 0, -367, 372},
          {-1280, 0, -400, 700},
          {-1260, 20, -420, 680},
          {-1280, 0, 0, 984},
@@ -68,10 +74,28 @@ TEST(DialogPlacement, BesideTheGameWindowOrCoveringTheLeastOfTheGame)
          {1047, 612}},
     };
     for (const auto& c : kCases) {
-        const POINT pt = PlaceBeside(c.rcNow, c.rcGame, c.rcArea, c.rcWork);
+        const POINT pt = PlaceBeside(c.rcNow, c.rcGame, {c.rcArea}, c.rcWork);
         EXPECT_EQ(pt.x, c.ptWant.x) << c.name;
         EXPECT_EQ(pt.y, c.ptWant.y) << c.name;
     }
+}
+
+// The areas are each region the game is read from: a window between them covers nothing and
+// stays; one over them goes where it covers the least of them all.
+TEST(DialogPlacement, CountsEachAreaOnItsOwn)
+{
+    const RECT kWork = {0, 0, 1280, 984};
+    const RECT kGame = {0, 0, 1280, 984};
+    const std::vector<RECT> kAreas = {{100, 100, 400, 300}, {900, 700, 1200, 900}};
+    const RECT kBetween = {500, 350, 733, 722};
+    POINT pt = PlaceBeside(kBetween, kGame, kAreas, kWork);
+    EXPECT_EQ(pt.x, kBetween.left);
+    EXPECT_EQ(pt.y, kBetween.top);
+
+    // Over the first area: at its height against the right edge it covers neither.
+    pt = PlaceBeside(RECT{200, 200, 433, 572}, kGame, kAreas, kWork);
+    EXPECT_EQ(pt.x, 1047);
+    EXPECT_EQ(pt.y, 200);
 }
 
 } // namespace

@@ -145,7 +145,6 @@ TEST_F(LocateTest, PhasesScanTheWindowThenFollowTheMatchUntilAResize)
     SetWindowPos(m_window.Handle(), nullptr, 0, 0, kSide, 998, SWP_NOMOVE | SWP_NOZORDER);
     ASSERT_NE(CallsUntilFound(m_screen, 7), 0);
     ASSERT_TRUE(m_screen.LocateGame());
-    EXPECT_TRUE(m_screen.IsSettled()) << "a window that stood still between two calls";
 
     struct Case
     {
@@ -165,10 +164,8 @@ TEST_F(LocateTest, PhasesScanTheWindowThenFollowTheMatchUntilAResize)
         m_window.Show(Picture(c.window.cx, c.window.cy, [&] { PaintTableMarker(998, c.marker); }));
         SetWindowPos(m_window.Handle(), nullptr, 0, 0, c.window.cx, c.window.cy, SWP_NOMOVE | SWP_NOZORDER);
         WaitPumping(100);
-        for (int nPhase = 1; nPhase < c.nPhase; ++nPhase) {
+        for (int nPhase = 1; nPhase < c.nPhase; ++nPhase)
             EXPECT_FALSE(m_screen.LocateGame()) << "phase " << nPhase;
-            EXPECT_EQ(m_screen.IsSettled(), nPhase > 1) << "phase " << nPhase;
-        }
         EXPECT_TRUE(m_screen.LocateGame()) << "phase " << c.nPhase;
         EXPECT_EQ(m_screen.GetAnchor().x, c.marker.x);
         EXPECT_EQ(m_screen.GetAnchor().y, c.marker.y);
@@ -213,6 +210,47 @@ TEST_F(LocateTest, HeldButtonKeepsTheLastAnswerAndReadsNothing)
         HeldButton held;
         EXPECT_FALSE(m_screen.LocateGame());
     }
+}
+
+// A frame taken while the window moves, or before its page is drawn in its new place, may show the
+// game where it was: the window settles once it has stood still for a second and two analyses
+// since then read the same table.
+TEST_F(LocateTest, SettlesOnceStillForASecondAndReadTheSameTwice)
+{
+    const POINT kMarker = kQuarterPoints[2];
+    auto picture = [&](bool bTurnMark) {
+        return Picture(kSide, kSide, [&] {
+            PaintTableMarker(998, kMarker);
+            // Red figures in the first row of the card: a turn's start and a filled cell.
+            if (bTurnMark)
+                PaintPatch(kMarker.x + 30, kMarker.y - 303, kMarker.x + 40, kMarker.y - 298, RGB(255, 0, 0));
+        });
+    };
+    m_window.Show(picture(false));
+    const DWORD dwBefore = GetTickCount();
+    do {
+        m_screen.Analyse();
+        EXPECT_FALSE(m_screen.IsSettled()) << "within the first second";
+    } while (GetTickCount() - dwBefore < 500);
+    ASSERT_TRUE(m_screen.IsGameFound());
+
+    while (GetTickCount() - dwBefore < 1100)
+        WaitPumping(50);
+    m_screen.Analyse();
+    m_window.Show(picture(true));
+    const StateString state = m_screen.Analyse();
+    ASSERT_EQ(state[34], 'X');
+    EXPECT_FALSE(m_screen.IsSettled()) << "two readings that differ";
+    m_screen.Analyse();
+    EXPECT_TRUE(m_screen.IsSettled());
+    m_screen.Analyse();
+    EXPECT_TRUE(m_screen.IsSettled()) << "a window that stands still stays settled";
+
+    SetWindowPos(m_window.Handle(), nullptr, 8, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    WaitPumping(100);
+    m_screen.Analyse();
+    ASSERT_TRUE(m_screen.IsGameFound());
+    EXPECT_FALSE(m_screen.IsSettled()) << "moved";
 }
 
 // The page fit on a frame of the Chromium class with a page child of its own: the page asks
