@@ -139,6 +139,9 @@ BOOL CBaseTemplateDlg::OnInitDialog()
     if (skin.bmWidth > 0)
         ApplyResolution(skin);
 
+    RECT rcDialog;
+    GetWindowRect(&rcDialog);
+    m_ptOwnPlace = POINT{rcDialog.left, rcDialog.top};
     SetTimer(kTimerMonitor, 500);
     SetTimer(kTimerClockEnable, 60000);
     return TRUE;

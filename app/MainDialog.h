@@ -134,4 +134,6 @@ private:
 
     PlayedClick m_lastClick;
     KeptHint m_keptHint;
+    // Where the dialog last placed itself: where it opened, or where it moved off the game.
+    POINT m_ptOwnPlace = {};
 };

@@ -8,7 +8,9 @@
 #include "app/DialogPlacement.h"
 #include "app/Globals.h"
 #include "engine/Globals.h"
+#include "screen/BrowserWindow.h"
 #include "screen/Globals.h"
+#include "screen/WindowCover.h"
 #include "settings/Globals.h"
 #include "toolkit/DebugLog.h"
 #include "toolkit/Geometry.h"
@@ -118,33 +120,49 @@ void CBaseTemplateDlg::OnMonitorTimer()
 
 // The dialog stands beside the game, never over what is read of it: the analysis would read the
 // dialog where the game is, and the game window search refuses a game whose anchor it hides.
-// Anywhere else it stays where the user put it.
+// Where it opened it may hide the whole game, which is then never found: there it also leaves a
+// browser's page. Anywhere else that the user (or another program) put it, it stays.
 void CBaseTemplateDlg::KeepOffTheGame()
 {
     if (IsMouseButtonDown(false))
         return;
-    HWND hGame = nullptr;
+    RECT rcDialog;
+    if (!::GetWindowRect(m_hWnd, &rcDialog))
+        return;
+    HWND hGame = m_screen.GetWindow();
     std::vector<RECT> areas;
     const GameScreen::AnchorRefusal& refusal = m_screen.GetAnchorRefusal();
-    if (m_screen.IsGameFound() && m_screen.IsCoveredBy(m_hWnd)) {
-        hGame = m_screen.GetWindow();
+    if (m_screen.IsGameFound()) {
+        if (!m_screen.IsCoveredBy(m_hWnd))
+            return;
         areas = m_screen.GetReadAreas();
     } else if (refusal.hOver == m_hWnd) {
         hGame = refusal.hGame;
         areas = {refusal.rcAnchor};
+    } else if (PointsEqual(rcDialog.left, rcDialog.top, m_ptOwnPlace.x, m_ptOwnPlace.y) && hGame &&
+               IsBrowserWindow(hGame)) {
+        RECT rcPage;
+        ::GetClientRect(hGame, &rcPage);
+        ::MapWindowPoints(hGame, nullptr, reinterpret_cast<POINT*>(&rcPage), 2);
+        areas = {rcPage};
+        const std::vector<HWND> covers = FindCovers(hGame, areas);
+        if (std::find(covers.begin(), covers.end(), m_hWnd) == covers.end())
+            return;
     } else {
         return;
     }
-    RECT rcDialog, rcGame;
+    RECT rcGame;
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof(monitor);
-    if (!::GetWindowRect(m_hWnd, &rcDialog) || !::GetWindowRect(hGame, &rcGame) ||
+    if (!::GetWindowRect(hGame, &rcGame) ||
         !::GetMonitorInfoA(::MonitorFromWindow(hGame, MONITOR_DEFAULTTONEAREST), &monitor))
         return;
     // The covers are those of the last analysis: the user may have moved the dialog off since.
     const POINT pt = PlaceBeside(rcDialog, rcGame, areas, monitor.rcWork);
-    if (pt.x != rcDialog.left || pt.y != rcDialog.top)
+    if (pt.x != rcDialog.left || pt.y != rcDialog.top) {
         SetWindowPos(nullptr, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        m_ptOwnPlace = pt;
+    }
 }
 
 void CBaseTemplateDlg::OnAutoPlayTimer()

@@ -261,10 +261,11 @@ bool GameScreen::IsCoveredBy(HWND hWnd) const
 
 void GameScreen::CheckSettled(const StateString& state)
 {
-    if (m_bSettled || GetTickCount() - m_dwStillSince < kStillMs)
+    if (m_bSettled)
         return;
     const TableReading reading = TableReading::Read(state);
-    m_bSettled = m_bLastReadingSet && reading.Matches(m_lastReading);
+    m_bSettled =
+        GetTickCount() - m_dwStillSince >= kStillMs && m_bLastReadingSet && reading.Matches(m_lastReading);
     m_lastReading = reading;
     m_bLastReadingSet = true;
 }

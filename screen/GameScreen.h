@@ -138,7 +138,7 @@ protected:
     std::vector<HWND> m_vecCovers;  // not owned: the windows over the read areas, topmost first
     bool m_bSettled;
     DWORD m_dwStillSince;       // when the window was first captured at its current rectangle
-    TableReading m_lastReading; // of the last analysis after the window had stood still a while
+    TableReading m_lastReading; // of the last analysis since then
     bool m_bLastReadingSet;
     AnchorRefusal m_refusal;
 

@@ -234,10 +234,11 @@ TEST_F(LocateTest, SettlesOnceStillForASecondAndReadTheSameTwice)
     } while (GetTickCount() - dwBefore < 500);
     ASSERT_TRUE(m_screen.IsGameFound());
 
+    // The page changes while the window stands still: the first reading after the second differs
+    // from the one before.
+    m_window.Show(picture(true));
     while (GetTickCount() - dwBefore < 1100)
         WaitPumping(50);
-    m_screen.Analyse();
-    m_window.Show(picture(true));
     const StateString state = m_screen.Analyse();
     ASSERT_EQ(state[34], 'X');
     EXPECT_FALSE(m_screen.IsSettled()) << "two readings that differ";
