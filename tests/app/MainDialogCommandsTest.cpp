@@ -19,6 +19,9 @@
 #include "tests/support/LibraryHooks.h"
 #include "toolkit/Wait.h"
 
+// The import of ShellExecuteA that the opener, linked into this test, calls through.
+extern "C" decltype(&ShellExecuteA) __imp_ShellExecuteA;
+
 namespace {
 
 const UINT kTrayCallback = WM_USER + 25;
@@ -118,6 +121,67 @@ TEST(Menus, BarAndTrayMenuHoldEveryItem)
                 {{"Restore", 32789}, {nullptr, 0}, {"Options", 32791}, {nullptr, 0}, {"Exit", 57665}},
                 "tray");
     DestroyMenu(hTray);
+}
+
+// The shell as the opener calls it, answering with a code of the test's choosing.
+class ShellStandIn
+{
+public:
+    explicit ShellStandIn(INT_PTR nAnswer)
+    {
+        s_nAnswer = nAnswer;
+        s_calls.clear();
+        s_pfnReal = __imp_ShellExecuteA;
+        Patch(&Answer);
+    }
+    ~ShellStandIn() { Patch(s_pfnReal); }
+    ShellStandIn(const ShellStandIn&) = delete;
+    ShellStandIn& operator=(const ShellStandIn&) = delete;
+
+    // The verb and the file of every call.
+    static std::vector<std::string> s_calls;
+
+private:
+    static HINSTANCE WINAPI Answer(HWND, LPCSTR pszVerb, LPCSTR pszFile, LPCSTR, LPCSTR, INT)
+    {
+        s_calls.push_back(std::string(pszVerb ? pszVerb : "(none)") + " " + pszFile);
+        return reinterpret_cast<HINSTANCE>(s_nAnswer);
+    }
+    static void Patch(decltype(&ShellExecuteA) pfn)
+    {
+        DWORD dwOld;
+        VirtualProtect(&__imp_ShellExecuteA, sizeof(pfn), PAGE_READWRITE, &dwOld);
+        __imp_ShellExecuteA = pfn;
+        VirtualProtect(&__imp_ShellExecuteA, sizeof(pfn), dwOld, &dwOld);
+    }
+
+    static INT_PTR s_nAnswer;
+    static decltype(&ShellExecuteA) s_pfnReal;
+};
+std::vector<std::string> ShellStandIn::s_calls;
+INT_PTR ShellStandIn::s_nAnswer = 0;
+decltype(&ShellExecuteA) ShellStandIn::s_pfnReal = nullptr;
+
+// The shell answers above 32 when it opened the address; 0 to 32 are its error codes (no
+// handler, file not found, out of memory, ...).
+TEST(OpenAddress, TakesTheShellsCodesUpTo32AsFailures)
+{
+    const char* const kAddress = "https://games.zeri.example/forum";
+    SetOpenAddressHooks(nullptr, &RecordMessage);
+    for (INT_PTR nAnswer : {0, 1, 2, 31, 32, 33, 42}) {
+        ShellStandIn shell(nAnswer);
+        s_told.clear();
+        OpenAddress(kAddress);
+        EXPECT_EQ(ShellStandIn::s_calls, std::vector<std::string>{std::string("open ") + kAddress});
+        std::vector<std::string> told;
+        for (const Message& message : s_told)
+            told.push_back(message.strText);
+        std::vector<std::string> expected;
+        if (nAnswer <= 32)
+            expected.push_back(std::string("Quorvane could not open ") + kAddress + ".");
+        EXPECT_EQ(told, expected) << "answer " << nAnswer;
+    }
+    SetOpenAddressHooks(nullptr, nullptr);
 }
 
 class CTestApp : public CWinApp

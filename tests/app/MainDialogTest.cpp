@@ -289,4 +289,45 @@ TEST_F(DialogAtTable, ShowHintMarksTheEnginesClickAndPlayHintPlaysOneMove)
     });
 }
 
+// A hint that Show Hint put up belongs to the options and the play it was asked under: new
+// options, or auto-play (even stopped before it played), take it away for good.
+TEST_F(DialogAtTable, NewOptionsAndAutoPlayTakeAShownHintAway)
+{
+    WriteSettings("[GENERAL]\nAlwaysHint:=0\n");
+    Start("--solo classic --seed 27", 0);
+    Run([&](CDialogUnderTest& dlg) {
+        ASSERT_TRUE(PlayToTheFirstRoll(dlg)) << m_table.Tail(8);
+        const struct
+        {
+            const char* name;
+            std::function<void()> apply;
+        } kChanges[] = {
+            {"options closed with OK",
+             [&] {
+                 WhenShown(nullptr, "Program options",
+                           [](HWND hWnd) { PostMessageA(hWnd, WM_COMMAND, IDOK, 0); });
+                 dlg.SendMessage(WM_COMMAND, 32771);
+             }},
+            {"auto-play started and stopped",
+             [&] {
+                 dlg.SendMessage(WM_COMMAND, kIdAutoPlay);
+                 EXPECT_TRUE(g_bAutoPlay);
+                 dlg.SendMessage(WM_COMMAND, kIdAutoPlay);
+                 EXPECT_FALSE(g_bAutoPlay);
+             }},
+        };
+        for (const auto& change : kChanges) {
+            SCOPED_TRACE(change.name);
+            g_ptShownMarkers[0] = {-1, -1};
+            dlg.SendMessage(WM_COMMAND, kIdShowHint);
+            ASSERT_TRUE(WaitUntil([] { return g_ptShownMarkers[0].x != -1; }, 5000));
+            change.apply();
+            EXPECT_EQ(g_ptShownMarkers[0].x, -1) << "the hint stayed";
+            // The monitor goes on reading the same table.
+            WaitPumping(1500);
+            EXPECT_EQ(g_ptShownMarkers[0].x, -1) << "the hint came back";
+        }
+    });
+}
+
 } // namespace

@@ -7,9 +7,16 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+// The import of WritePrivateProfileStringA that the settings code, linked into this test, calls
+// through.
+extern "C" decltype(&WritePrivateProfileStringA) __imp_WritePrivateProfileStringA;
 
 namespace {
 
@@ -304,6 +311,79 @@ TEST_F(SettingsFile, SaveKeepsWhatItDoesNotWrite)
     EXPECT_EQ(m_config.ReadString("OTHER", "keep", ""), "1");
     EXPECT_EQ(Bytes().rfind("; my notes\r\n", 0), 0u) << Bytes();
     EXPECT_EQ(CountTemporaryFiles(), nTemporary);
+}
+
+// Profile functions that hold what they are told to write until the file is flushed, as Windows
+// may hold it in its profile cache. Wine writes each key at once, where a save that replaced the
+// file with a copy it never flushed would lose nothing.
+class HeldProfileWrites
+{
+public:
+    HeldProfileWrites()
+    {
+        s_pfnReal = __imp_WritePrivateProfileStringA;
+        Patch(&Hold);
+    }
+    ~HeldProfileWrites()
+    {
+        Patch(s_pfnReal);
+        s_held.clear(); // whatever was never flushed is lost
+    }
+    HeldProfileWrites(const HeldProfileWrites&) = delete;
+    HeldProfileWrites& operator=(const HeldProfileWrites&) = delete;
+
+private:
+    // One call's arguments, each absent where the call passed null.
+    struct Write
+    {
+        std::optional<std::string> section, key, value;
+    };
+
+    static std::optional<std::string> Text(LPCSTR psz)
+    {
+        return psz ? std::optional<std::string>(psz) : std::nullopt;
+    }
+    static LPCSTR Pointer(const std::optional<std::string>& str) { return str ? str->c_str() : nullptr; }
+
+    static BOOL WINAPI Hold(LPCSTR pszSection, LPCSTR pszKey, LPCSTR pszValue, LPCSTR pszFile)
+    {
+        if (!pszFile)
+            return s_pfnReal(pszSection, pszKey, pszValue, pszFile);
+        if (pszSection || pszKey || pszValue) {
+            s_held[pszFile].push_back({Text(pszSection), Text(pszKey), Text(pszValue)});
+            return TRUE;
+        }
+        for (const Write& write : s_held[pszFile])
+            s_pfnReal(Pointer(write.section), Pointer(write.key), Pointer(write.value), pszFile);
+        s_held.erase(pszFile);
+        return s_pfnReal(nullptr, nullptr, nullptr, pszFile);
+    }
+    static void Patch(decltype(&WritePrivateProfileStringA) pfn)
+    {
+        DWORD dwOld;
+        VirtualProtect(&__imp_WritePrivateProfileStringA, sizeof(pfn), PAGE_READWRITE, &dwOld);
+        __imp_WritePrivateProfileStringA = pfn;
+        VirtualProtect(&__imp_WritePrivateProfileStringA, sizeof(pfn), dwOld, &dwOld);
+    }
+
+    static inline std::map<std::string, std::vector<Write>> s_held; // by file
+    static inline decltype(&WritePrivateProfileStringA) s_pfnReal = nullptr;
+};
+
+// The copy is flushed before it takes the file's place: what the save wrote is in the file.
+TEST_F(SettingsFile, SaveIsWholeWhereTheSystemHoldsProfileWritesBack)
+{
+    WriteBytes("[SPEED]\r\nPlaySpeed:=3\r\n[OTHER]\r\nkeep=1\r\n");
+    {
+        HeldProfileWrites held;
+        EXPECT_TRUE(WriteSettingsFile([](const CConfig& config) {
+            return config.WriteInt("SPEED", "PlaySpeed:", 7) && config.WriteInt("GAME", "mode", 2);
+        }));
+    }
+    LoadSettings();
+    EXPECT_EQ(g_nPlaySpeed, 7);
+    EXPECT_EQ(g_nGameMode, 2);
+    EXPECT_EQ(m_config.ReadString("OTHER", "keep", ""), "1");
 }
 
 // Whatever step fails, the file stays as it was (or absent) and no copy is left behind: a

@@ -335,6 +335,7 @@ TEST_F(Input, ACheckedClickPressesNothingWhenTheWindowChangesDuringTheWait)
 }
 
 // A window whose thread does not answer would take the press late: it gets none until it answers.
+// The refusal comes promptly: the assistant's own window waits on the click meanwhile.
 TEST_F(Input, ACheckedClickPressesNothingOnAWindowThatDoesNotAnswer)
 {
     TestWindow game(300, 300, 300, 220, nullptr, WS_OVERLAPPED | WS_CAPTION);
@@ -347,7 +348,9 @@ TEST_F(Input, ACheckedClickPressesNothingOnAWindowThatDoesNotAnswer)
     SettlePointer();
     game.ClearMessages();
     SuspendThread(hThread);
+    const DWORD dwStart = GetTickCount();
     EXPECT_FALSE(ClickInCapturedWindow(game.Handle(), rcRead, 100, 100, 104, 104, 0, true, 20, 20));
+    EXPECT_LT(GetTickCount() - dwStart, 5000u) << "the refusal waited for the window";
     WaitPumping(50);
     EXPECT_EQ(m_log.Presses(), 0u);
     ResumeThread(hThread);

@@ -38,6 +38,62 @@ void Pump(DWORD nMilliseconds)
     } while (::GetTickCount() - dwStart < nMilliseconds);
 }
 
+// Where the last mouse message that this thread took put the mouse, on the screen: where the
+// system last told the windows the mouse was.
+POINT s_ptMouseMessage = {-1, -1};
+
+LRESULT CALLBACK RecordMouseMessage(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == HC_ACTION)
+        s_ptMouseMessage = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->pt;
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+POINT ScreenPoint(HWND hWnd, int x, int y)
+{
+    POINT pt = {x, y};
+    ::ClientToScreen(hWnd, &pt);
+    return pt;
+}
+
+void SendMouse(DWORD dwFlags, POINT ptScreen = {0, 0})
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
+    input.mi.dx = (ptScreen.x * 65536 + cx / 2) / cx;
+    input.mi.dy = (ptScreen.y * 65536 + cy / 2) / cy;
+    input.mi.dwFlags = dwFlags | MOUSEEVENTF_ABSOLUTE;
+    ::SendInput(1, &input, sizeof(input));
+    Pump(100);
+}
+
+// The cursor is at the point, and the windows were last told so.
+bool MouseAt(POINT ptScreen)
+{
+    POINT pt;
+    ::GetCursorPos(&pt);
+    return pt.x == ptScreen.x && pt.y == ptScreen.y && s_ptMouseMessage.x == ptScreen.x &&
+           s_ptMouseMessage.y == ptScreen.y;
+}
+
+// Under Wine a synthetic move now and then gets lost, or undone by a late echo of an earlier
+// one from the display server. An echo can also leave the two apart: the cursor where the move
+// put it, but the windows last told of the earlier point (a button lit again, say), and nothing
+// puts them right until the mouse moves again. The move is sent again until the cursor and the
+// windows' last message both stay at the point.
+void MoveMouseTo(POINT ptScreen)
+{
+    for (int i = 0; i < 10; ++i) {
+        SendMouse(MOUSEEVENTF_MOVE, ptScreen);
+        if (!MouseAt(ptScreen))
+            continue;
+        Pump(100);
+        if (MouseAt(ptScreen))
+            return;
+    }
+}
+
 // The window's client area as the screen shows it.
 Pixels CaptureClient(HWND hWnd)
 {
@@ -156,6 +212,8 @@ private:
             SetForegroundWindow();
             Pump(100);
         }
+        // The mouse rests on the bare skin, off every button, wherever the last test left it.
+        MoveMouseTo(ScreenPoint(m_hWnd, 60, 200));
         if (m_body)
             m_body(*this);
         EndDialog(IDOK);
@@ -170,9 +228,12 @@ MESSAGE_MAP(CTestSkinDlg, CSkinDialog,
 
 void RunDialog(const std::function<void(CTestSkinDlg&)>& body)
 {
+    s_ptMouseMessage = {-1, -1};
+    const HHOOK hHook = ::SetWindowsHookExA(WH_MOUSE, &RecordMouseMessage, nullptr, ::GetCurrentThreadId());
     CTestSkinDlg dlg;
     dlg.m_body = body;
-    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    ::UnhookWindowsHookEx(hHook);
 }
 
 // Differing pixels between the button's place on the screen and a picture.
@@ -222,46 +283,6 @@ int CountThreadWindows(const char* pszClass)
     };
     ::EnumThreadWindows(::GetCurrentThreadId(), count, reinterpret_cast<LPARAM>(&search));
     return search.nFound;
-}
-
-POINT ScreenPoint(HWND hWnd, int x, int y)
-{
-    POINT pt = {x, y};
-    ::ClientToScreen(hWnd, &pt);
-    return pt;
-}
-
-void SendMouse(DWORD dwFlags, POINT ptScreen = {0, 0})
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
-    input.mi.dx = (ptScreen.x * 65536 + cx / 2) / cx;
-    input.mi.dy = (ptScreen.y * 65536 + cy / 2) / cy;
-    input.mi.dwFlags = dwFlags | MOUSEEVENTF_ABSOLUTE;
-    ::SendInput(1, &input, sizeof(input));
-    Pump(100);
-}
-
-bool CursorAt(POINT ptScreen)
-{
-    POINT pt;
-    ::GetCursorPos(&pt);
-    return pt.x == ptScreen.x && pt.y == ptScreen.y;
-}
-
-// Under Wine a synthetic move now and then gets lost, or undone by a late echo of an earlier
-// one from the display server; it is sent again until the cursor stays there.
-void MoveMouseTo(POINT ptScreen)
-{
-    for (int i = 0; i < 10; ++i) {
-        SendMouse(MOUSEEVENTF_MOVE, ptScreen);
-        if (!CursorAt(ptScreen))
-            continue;
-        Pump(100);
-        if (CursorAt(ptScreen))
-            return;
-    }
 }
 
 TEST(CSkinDialog, PaintsTheSkinAndTheStartPictures)
