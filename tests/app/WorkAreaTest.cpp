@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/app/DialogUnderTest.h"
 #include "toolkit/Wait.h"
 
@@ -52,25 +54,29 @@ RECT PrimaryWorkArea()
     return info.rcWork;
 }
 
-// The table stands at (250, 20), 900 x 760, so the dialog has room on its left only; put where it
-// reaches under the taskbar, it must also move up or down to stay off it.
+// The table stands at (250, 20), 900 x 760, so the dialog has room on its left only; put over the
+// dice where it reaches under the taskbar, it must also move up or down to stay off it.
 TEST_F(DialogAtTable, StepsOffTheGameOntoTheWorkArea)
 {
     const int nWidth = GetSystemMetrics(SM_CXSCREEN), nHeight = GetSystemMetrics(SM_CYSCREEN);
     const RECT rcScreen = {0, 0, nWidth, nHeight};
     Start("--solo classic --seed 28", 0);
     Run([&](CDialogUnderTest& dlg) {
-        ASSERT_TRUE(WaitUntil([&] { return dlg.m_screen.IsGameFound(); }, 15000)) << m_table.Tail(4);
+        ASSERT_TRUE(PlayToTheFirstRoll(dlg)) << m_table.Tail(8);
         RECT rcDialog;
         GetWindowRect(dlg, &rcDialog);
         const int nDialogHeight = rcDialog.bottom - rcDialog.top;
+        // The lowest of the areas the dice screen is read from: the held dice.
+        LONG nLowest = 0;
+        for (const RECT& rc : dlg.m_screen.GetReadAreas())
+            nLowest = std::max(nLowest, rc.bottom);
         const struct
         {
             const char* name;
             RECT rcTaskbar;
-            int yDialog; // over the game, reaching under the taskbar
+            int yDialog; // over the dice, reaching under the taskbar
         } kCases[] = {
-            {"taskbar along the bottom", {0, nHeight - 44, nWidth, nHeight}, nHeight - nDialogHeight},
+            {"taskbar along the bottom", {0, nHeight - 44, nWidth, nHeight}, nLowest - 8},
             {"taskbar along the top", {0, 0, nWidth, 44}, 0},
         };
         for (const auto& c : kCases) {
@@ -81,6 +87,9 @@ TEST_F(DialogAtTable, StepsOffTheGameOntoTheWorkArea)
                 GTEST_SKIP() << "the work area does not follow the taskbar here";
 
             SetWindowPos(dlg, nullptr, 600, c.yDialog, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            GetWindowRect(dlg, &rcDialog);
+            RECT rcUnder;
+            ASSERT_TRUE(IntersectRect(&rcUnder, &rcDialog, &c.rcTaskbar)) << "not under the taskbar";
             ASSERT_TRUE(WaitUntil(
                 [&] {
                     GetWindowRect(dlg, &rcDialog);

@@ -114,6 +114,11 @@ TEST_F(WindowFinderTest, KnownAnchorMustBeTheGameWindowsOwnPixel)
         EXPECT_FALSE(screen.FindGameWindow());
         EXPECT_EQ(screen.GetWindow(), nullptr);
         EXPECT_EQ(g_hConfirmedGameWnd, nullptr);
+        // What was turned down, and why: the window that hides the anchor's pixel.
+        const GameScreen::AnchorRefusal& refusal = screen.GetAnchorRefusal();
+        EXPECT_EQ(refusal.hGame, game.Handle());
+        EXPECT_EQ(refusal.hOver, tip.Handle());
+        EXPECT_TRUE(PtInRect(&refusal.rcAnchor, POINT{300, 400}));
     }
 
     SetWindowPos(tip.Handle(), nullptr, 1100, 900, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -121,6 +126,7 @@ TEST_F(WindowFinderTest, KnownAnchorMustBeTheGameWindowsOwnPixel)
     EXPECT_TRUE(screen.FindGameWindow());
     EXPECT_EQ(screen.GetWindow(), game.Handle());
     EXPECT_EQ(g_hConfirmedGameWnd, game.Handle());
+    EXPECT_EQ(screen.GetAnchorRefusal().hOver, nullptr);
 
     // Once confirmed, the game window stays the game window whatever lies above it...
     PictureWindow cover("QvBrowser", "Cover", RECT{50, 50, 950, 750});
