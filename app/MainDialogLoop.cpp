@@ -258,6 +258,11 @@ void CBaseTemplateDlg::AutoPlayStep()
         OnAutoPlay();
 }
 
+DWORD NextHoldOff(DWORD dwPreviousMs, bool bRepeat)
+{
+    return bRepeat ? std::min(2 * dwPreviousMs, kLongestHoldOffMs) : kRepeatHoldOffMs;
+}
+
 CBaseTemplateDlg::TableReading CBaseTemplateDlg::TableReading::Read(const StateString& state)
 {
     return TableReading{state, g_vecScreenDice, g_slotsScreen};
@@ -285,9 +290,12 @@ bool CBaseTemplateDlg::PlayOnce(const ActionList& actions, const StateString& st
     }
     if (bRepeat && ::GetTickCount() - last.dwTick < last.dwHoldOffMs)
         return false;
-    m_screen.PlayActions(actions);
-    const DWORD dwHoldOffMs = bRepeat ? std::min(2 * last.dwHoldOffMs, kLongestHoldOffMs) : kRepeatHoldOffMs;
-    last = PlayedClick{true, actions, g_ptHint, table, ::GetTickCount(), dwHoldOffMs};
+    // A press that was never sent asked nothing of the table: the wait stays as it was, and the
+    // next pass tries again.
+    if (!m_screen.PlayActions(actions))
+        return false;
+    last =
+        PlayedClick{true, actions, g_ptHint, table, ::GetTickCount(), NextHoldOff(last.dwHoldOffMs, bRepeat)};
     return true;
 }
 
