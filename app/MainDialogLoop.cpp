@@ -198,9 +198,17 @@ void CBaseTemplateDlg::OnWorkerDone(UINT_PTR nIDEvent)
     StateString state = m_screen.Analyse();
     const bool bHint = IsHintValid() && !m_screen.IsCovered();
     if (nIDEvent == kTimerHintWorker) {
-        if (bHint) {
+        if (m_screen.IsCovered())
+            return;
+        // The engine answers for the fresh reading: a worker that chose nothing leaves no point,
+        // and only the engine turns that into the roll; a table changed meanwhile gets a worker
+        // of its own.
+        const ActionList hint = m_engine.Decide(state);
+        if (IsThinking()) {
+            SetTimer(kTimerHintWorker, kWorkerPollMs);
+        } else if (!hint.empty()) {
             m_display.SetState(state);
-            ShowRequestedHint(actions, state);
+            ShowRequestedHint(hint, state);
         }
         return;
     }

@@ -258,6 +258,33 @@ TEST_F(DialogAtTable, ShowHintKeepsItsArrowBlinkingUntilTheTableChanges)
     });
 }
 
+// At the start of a turn the advice is a roll, for which the worker leaves no point: the engine's
+// own rule names the roll button, and one press of Show Hint marks it.
+TEST_F(DialogAtTable, ShowHintMarksTheRollAtTheStartOfATurnOnItsFirstPress)
+{
+    WriteSettings("[GENERAL]\nAlwaysHint:=0\n");
+    Start("--solo classic --seed 28", 0);
+    Run([&](CDialogUnderTest& dlg) {
+        ASSERT_TRUE(PlayUntil("game start", 10)) << m_table.Tail(8);
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                const StateString state = dlg.m_screen.Analyse();
+                return dlg.m_screen.IsSettled() && state[32] == 'X' && state[34] == 'X';
+            },
+            15000))
+            << "the turn's start with its roll button is not read";
+        const RECT rcRoll = FirstTarget(m_table, "roll");
+        ASSERT_FALSE(IsRectEmpty(&rcRoll)) << m_table.Last("targets");
+
+        g_ptShownMarkers[0] = {-1, -1};
+        dlg.SendMessage(WM_COMMAND, kIdShowHint);
+        EXPECT_TRUE(WaitUntil([] { return g_ptShownMarkers[0].x != -1; }, 5000)) << "no hint from one press";
+        const POINT ptHint = g_ptHint;
+        EXPECT_TRUE(PtInRect(&rcRoll, ptHint)) << ptHint.x << "," << ptHint.y << "\n"
+                                               << m_table.Last("targets");
+    });
+}
+
 // How long the same click on the same table waits after a press of it.
 TEST(HoldOff, DoublesForEachRepeatUpToItsLongestAndStartsAgainForANewClick)
 {
