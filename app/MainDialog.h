@@ -24,6 +24,10 @@ void CountGameEnd(int nScore);
 // resolution (dots per inch across and down); 0 when the window keeps its size.
 double ResolutionFactor(int nDpiX, int nDpiY);
 
+// How long the same click on the same table waits after a press of it: 4 s after a new click;
+// after a repeat, twice the wait before, up to 64 s.
+DWORD NextHoldOff(DWORD dwPreviousMs, bool bRepeat);
+
 class CBaseTemplateDlg : public CSkinDialog
 {
     DECLARE_MESSAGE_MAP()
@@ -94,7 +98,7 @@ protected:
     COleDateTime m_dtAutoPlayStart;
 
     // Plays the list unless the window has just moved or the list repeats the last click on an
-    // unchanged table within its hold-off; true when it was played.
+    // unchanged table within its hold-off; true when a press of it was sent.
     bool PlayOnce(const ActionList& actions, const StateString& state);
 
 private:

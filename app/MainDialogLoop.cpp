@@ -227,9 +227,17 @@ void CBaseTemplateDlg::OnWorkerDone(UINT_PTR nIDEvent)
     StateString state = m_screen.Analyse();
     const bool bHint = IsHintValid() && !m_screen.IsCovered();
     if (nIDEvent == kTimerHintWorker) {
-        if (bHint) {
+        if (m_screen.IsCovered())
+            return;
+        // The engine answers for the fresh reading: a worker that chose nothing leaves no point,
+        // and only the engine turns that into the roll; a table changed meanwhile gets a worker
+        // of its own.
+        const ActionList hint = m_engine.Decide(state);
+        if (IsThinking()) {
+            SetTimer(kTimerHintWorker, kWorkerPollMs);
+        } else if (!hint.empty()) {
             m_display.SetState(state);
-            ShowRequestedHint(actions, state);
+            ShowRequestedHint(hint, state);
         }
         return;
     }
@@ -287,6 +295,11 @@ void CBaseTemplateDlg::AutoPlayStep()
         OnAutoPlay();
 }
 
+DWORD NextHoldOff(DWORD dwPreviousMs, bool bRepeat)
+{
+    return bRepeat ? std::min(2 * dwPreviousMs, kLongestHoldOffMs) : kRepeatHoldOffMs;
+}
+
 bool CBaseTemplateDlg::PlayOnce(const ActionList& actions, const StateString& state)
 {
     if (actions.empty())
@@ -304,9 +317,12 @@ bool CBaseTemplateDlg::PlayOnce(const ActionList& actions, const StateString& st
     }
     if (bRepeat && ::GetTickCount() - last.dwTick < last.dwHoldOffMs)
         return false;
-    m_screen.PlayActions(actions);
-    const DWORD dwHoldOffMs = bRepeat ? std::min(2 * last.dwHoldOffMs, kLongestHoldOffMs) : kRepeatHoldOffMs;
-    last = PlayedClick{true, actions, g_ptHint, table, ::GetTickCount(), dwHoldOffMs};
+    // A press that was never sent asked nothing of the table: the wait stays as it was, and the
+    // next pass tries again.
+    if (!m_screen.PlayActions(actions))
+        return false;
+    last =
+        PlayedClick{true, actions, g_ptHint, table, ::GetTickCount(), NextHoldOff(last.dwHoldOffMs, bRepeat)};
     return true;
 }
 

@@ -123,7 +123,9 @@ public:
     // Clicks the targets of the codes in order while auto-play is on, the user keeps off
     // the mouse and the game stays in front, pausing GetStepPauseMs between clicks; a code
     // that names no region in use clicks nothing. A click that would not land on the game
-    // as it was captured, and a hint click without a hint, end the list. Always true.
+    // as it was captured, and a hint click without a hint, end the list. True when at least
+    // one press was sent: a list stopped or refused before its first press asked nothing of
+    // the game.
     bool PlayActions(const ActionList& actions);
     // The pause between two auto-play clicks, ms: (g_nStepDelay + 100) x g_nPlaySpeed.
     static DWORD GetStepPauseMs();

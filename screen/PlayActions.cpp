@@ -44,7 +44,8 @@ bool GameScreen::PlayActions(const ActionList& actions)
 {
     // The user's own hand on the mouse wins over the whole list.
     if (!IsGameFound() || IsMouseButtonDown(false))
-        return true;
+        return false;
+    bool bPressed = false;
     for (size_t i = 0; i < actions.size(); ++i) {
         const int nCode = actions[i];
         // Auto-play may have been switched off while the last pause pumped messages.
@@ -71,14 +72,16 @@ bool GameScreen::PlayActions(const ActionList& actions)
             if (!ClickInCapturedWindow(m_hWnd, m_rcCapture, rc.left, rc.top, rc.right, rc.bottom,
                                        kPrimaryButton, true, kRestoreDelayMs, kHintPressDelayMs))
                 break;
+            bPressed = true;
         } else if (IsRegionInUse(nCode)) {
             const RECT& rc = m_rcRegions[nCode];
             if (!ClickInCapturedWindow(m_hWnd, m_rcCapture, rc.left, rc.top, rc.right, rc.bottom,
                                        kPrimaryButton, true, kRestoreDelayMs, 0))
                 break;
+            bPressed = true;
         }
         if (i + 1 < actions.size())
             WaitPumping(GetStepPauseMs());
     }
-    return true;
+    return bPressed;
 }

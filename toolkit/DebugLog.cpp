@@ -36,6 +36,8 @@ const char* GetDebugLogPath()
 
 void DebugLog(const char* pszFormat, ...)
 {
+    if (!g_bDebugLogOn)
+        return;
     if (g_bDebugLogFresh) {
         DeleteFile(GetDebugLogPath());
         g_bDebugLogFresh = false;

@@ -17,5 +17,8 @@ extern int g_nMatchTolerance;
 extern HPEN g_hPenGreen;
 extern HPEN g_hPenRed;
 
+// The debug log is an aid, off in normal use: DebugLog writes only while this is set, which the
+// program's /debuglog switch does at start-up.
+extern bool g_bDebugLogOn;
 // True until the first DebugLog call of the run has emptied the log file.
 extern bool g_bDebugLogFresh;

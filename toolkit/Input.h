@@ -21,8 +21,9 @@ bool ClickInRect(HWND hWnd, int x1, int y1, int x2, int y2, int nButton, bool bR
 // A single click for a target read from a capture of the window whose outer rectangle was
 // rcCaptured. Right before the press, after the wait, the window must still have that
 // rectangle, not be minimised, be the window under the point, which must lie inside it and on
-// the screen, and answer a message within a short time; otherwise nothing is pressed, the
-// reason goes to the debug log and the result is false.
+// the screen, and answer a message within a short time (a window that did not answer is refused
+// once more when it first answers again); otherwise nothing is pressed, the reason goes to the
+// debug log and the result is false.
 bool ClickInCapturedWindow(HWND hWnd, const RECT& rcCaptured, int x1, int y1, int x2, int y2, int nButton,
                            bool bRestoreCursor, uint32_t nWaitBeforeRestoreMs, uint32_t nWaitBeforePressMs);
 bool Click(HWND hWnd, int x1, int y1, int x2, int y2, int nButton, bool bRestoreCursor,

@@ -20,7 +20,7 @@ AssistantProcess::~AssistantProcess()
     Stop();
 }
 
-bool AssistantProcess::Start(const std::string& settings)
+bool AssistantProcess::Start(const std::string& settings, const std::string& switches)
 {
     char tempDir[MAX_PATH] = "";
     GetTempPathA(MAX_PATH, tempDir);
@@ -40,7 +40,7 @@ bool AssistantProcess::Start(const std::string& settings)
     if (!settings.empty())
         std::ofstream(m_folder + "Quorvane.ini") << settings;
 
-    std::string commandLine = "\"" + m_folder + "Quorvane.exe\"";
+    std::string commandLine = "\"" + m_folder + "Quorvane.exe\" " + switches;
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
     if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, m_folder.c_str(),

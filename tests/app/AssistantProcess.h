@@ -15,8 +15,8 @@ public:
     AssistantProcess& operator=(const AssistantProcess&) = delete;
 
     // Copies the program into a new folder with the settings file's text ("" for none),
-    // starts it and waits for its main dialog. False when it does not come up.
-    bool Start(const std::string& settings);
+    // starts it with the switches and waits for its main dialog. False when it does not come up.
+    bool Start(const std::string& settings, const std::string& switches = "");
     // Closes the dialog and waits for the process to end; true when it ended by itself.
     bool Stop();
 

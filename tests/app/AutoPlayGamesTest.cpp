@@ -2,12 +2,13 @@
 // user runs them: the dialog's Auto-play button is pressed and the table's log must show a
 // finished game of legal moves only, every click on a target, and auto-play off at its end.
 // Three of the games are disturbed on the way: the browser is minimised and restored again and
-// again, moved and resized again and again, or its page stops answering for a while. Two more
-// are played with the settings the program starts with, from where the dialog opens over the
-// game.
+// again, moved and resized again and again, or its page stops answering for a while (with the
+// debug log switched on, which the other games must not write). Two more are played with the
+// settings the program starts with, from where the dialog opens over the game.
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -164,7 +165,9 @@ TEST_P(AssistantGame, PlaysAWholeGameByTheRulesAndStops)
     const GameCase& game = GetParam();
     ASSERT_TRUE(m_table.Start(std::string(game.arguments) + kTablePlace));
     MovePointerSteadily(kRestPoint);
-    ASSERT_TRUE(m_assistant.Start(QuickSettings(game.nGameMode)));
+    // The debug log is written only when asked for; the frozen page's refused presses go to it.
+    const bool bDebugLog = game.disturbance == Disturbance::Frozen;
+    ASSERT_TRUE(m_assistant.Start(QuickSettings(game.nGameMode), bDebugLog ? "/debuglog" : ""));
     ASSERT_TRUE(SwitchAutoPlayOn(m_assistant, 30000)) << m_table.Tail(8);
     if (game.disturbance == Disturbance::Minimised)
         MinimiseAndRestore();
@@ -183,6 +186,15 @@ TEST_P(AssistantGame, PlaysAWholeGameByTheRulesAndStops)
     const std::vector<std::string> lines = m_table.Lines();
     for (size_t i = log.nGameOverLine; i < lines.size(); ++i)
         EXPECT_FALSE(StartsWith(lines[i], "click ")) << "clicked after the game: " << lines[i];
+
+    std::ifstream debugLog(m_assistant.Folder() + "DebugLog.txt");
+    EXPECT_EQ(debugLog.is_open(), bDebugLog) << "a debug log that nobody asked for, or none when asked";
+    std::string line;
+    bool bRefusalLogged = false;
+    while (std::getline(debugLog, line))
+        bRefusalLogged |= line.find("the window does not answer") != std::string::npos;
+    EXPECT_EQ(bRefusalLogged, bDebugLog);
+    debugLog.close();
     EXPECT_TRUE(m_assistant.Stop());
 }
 

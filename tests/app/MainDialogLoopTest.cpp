@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -256,8 +258,60 @@ TEST_F(DialogAtTable, ShowHintKeepsItsArrowBlinkingUntilTheTableChanges)
     });
 }
 
+// At the start of a turn the advice is a roll, for which the worker leaves no point: the engine's
+// own rule names the roll button, and one press of Show Hint marks it.
+TEST_F(DialogAtTable, ShowHintMarksTheRollAtTheStartOfATurnOnItsFirstPress)
+{
+    WriteSettings("[GENERAL]\nAlwaysHint:=0\n");
+    Start("--solo classic --seed 28", 0);
+    Run([&](CDialogUnderTest& dlg) {
+        ASSERT_TRUE(PlayUntil("game start", 10)) << m_table.Tail(8);
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                const StateString state = dlg.m_screen.Analyse();
+                return dlg.m_screen.IsSettled() && state[32] == 'X' && state[34] == 'X';
+            },
+            15000))
+            << "the turn's start with its roll button is not read";
+        const RECT rcRoll = FirstTarget(m_table, "roll");
+        ASSERT_FALSE(IsRectEmpty(&rcRoll)) << m_table.Last("targets");
+
+        g_ptShownMarkers[0] = {-1, -1};
+        dlg.SendMessage(WM_COMMAND, kIdShowHint);
+        EXPECT_TRUE(WaitUntil([] { return g_ptShownMarkers[0].x != -1; }, 5000)) << "no hint from one press";
+        const POINT ptHint = g_ptHint;
+        EXPECT_TRUE(PtInRect(&rcRoll, ptHint)) << ptHint.x << "," << ptHint.y << "\n"
+                                               << m_table.Last("targets");
+    });
+}
+
+// How long the same click on the same table waits after a press of it.
+TEST(HoldOff, DoublesForEachRepeatUpToItsLongestAndStartsAgainForANewClick)
+{
+    const struct
+    {
+        DWORD dwPreviousMs;
+        bool bRepeat;
+        DWORD dwNextMs;
+    } kCases[] = {
+        {0, false, 4000},     {4000, true, 8000},   {16000, true, 32000}, {32000, true, 64000},
+        {64000, true, 64000}, {64000, false, 4000}, {8000, false, 4000},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(NextHoldOff(c.dwPreviousMs, c.bRepeat), c.dwNextMs)
+            << c.dwPreviousMs << (c.bRepeat ? " ms, repeated" : " ms, a new click");
+}
+
+// Another reading of the same table, so that the same click on it is a new one.
+StateString AnotherReading(StateString state)
+{
+    state.SetAt(37, state[37] == 'X' ? '.' : 'X');
+    return state;
+}
+
 // A click that the table takes without a change (beside its targets) is the same click on the
-// same table each time: pressed at once, again after 4 s, then after 8 s more.
+// same table each time: pressed at once, again after 4 s, then after 8 s more. A new click after
+// those waits is pressed at once and again after 4 s.
 TEST_F(DialogAtTable, AnUnansweredClickOnAnUnchangedTableWaitsLongerEachTime)
 {
     WriteSettings("[GENERAL]\nAlwaysHint:=0\n");
@@ -280,9 +334,73 @@ TEST_F(DialogAtTable, AnUnansweredClickOnAnUnchangedTableWaitsLongerEachTime)
         int nPlayed = 0;
         for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < 14000; WaitPumping(200))
             nPlayed += dlg.PlayOnce(kBeside, state);
-        g_bAutoPlay = false;
         EXPECT_EQ(nPlayed, 3);
         EXPECT_EQ(CountPresses(input), 3);
+
+        const StateString other = AnotherReading(state);
+        input.Clear();
+        nPlayed = 0;
+        for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < 5500; WaitPumping(200))
+            nPlayed += dlg.PlayOnce(kBeside, other);
+        g_bAutoPlay = false;
+        EXPECT_EQ(nPlayed, 2) << "a new click held off as long as the click before";
+        EXPECT_EQ(CountPresses(input), 2);
+    });
+}
+
+// A press that was never sent asked nothing of the table, so it does not lengthen the wait: once
+// the page answers again, or the window over the point goes, the press comes within two passes,
+// and none goes anywhere before.
+TEST_F(DialogAtTable, ARefusedPressLeavesTheWaitAsItWas)
+{
+    WriteSettings("[GENERAL]\nAlwaysHint:=0\n");
+    Start("--solo classic --seed 27", 0);
+    Run([&](CDialogUnderTest& dlg) {
+        ASSERT_TRUE(PlayToTheFirstRoll(dlg)) << m_table.Tail(8);
+        SetForegroundWindow(m_table.Frame());
+        StateString state;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                state = dlg.m_screen.Analyse();
+                return dlg.m_screen.IsGameFound() && dlg.m_screen.IsSettled();
+            },
+            5000));
+
+        // The start button's region, which the dice screen leaves empty.
+        const ActionList kBeside = {12};
+        const RECT rcBeside = OnScreen(m_table, dlg.m_screen.GetRegion(12));
+        std::unique_ptr<CoverWindow> cover;
+        const struct
+        {
+            const char* what;
+            std::function<void()> refuse, allow;
+            StateString reading; // each its own, so that each begins with a new click
+        } kRefusals[] = {
+            {"a page that does not answer", [&] { SuspendThread(m_table.MainThread()); },
+             [&] { ResumeThread(m_table.MainThread()); }, state},
+            {"a window over the point", [&] { cover = std::make_unique<CoverWindow>(rcBeside, false); },
+             [&] { cover.reset(); }, AnotherReading(state)},
+        };
+        InputLog input;
+        g_bAutoPlay = true;
+        for (const auto& r : kRefusals) {
+            SCOPED_TRACE(r.what);
+            r.refuse();
+            input.Clear();
+            // Long enough for a refused press counted as pressed to be held off twice.
+            int nPlayed = 0;
+            for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < 5500; WaitPumping(200))
+                nPlayed += dlg.PlayOnce(kBeside, r.reading);
+            EXPECT_EQ(nPlayed, 0);
+            EXPECT_EQ(CountPresses(input), 0) << "pressed while refused";
+
+            r.allow();
+            EXPECT_TRUE(WaitUntil([&] { return dlg.PlayOnce(kBeside, r.reading); }, 3000))
+                << "no press once it could go";
+            WaitPumping(300);
+            EXPECT_EQ(CountPresses(input), 1);
+        }
+        g_bAutoPlay = false;
     });
 }
 

@@ -117,16 +117,18 @@ protected:
         return false;
     }
 
-    // Plays the list and returns the clicks the table received. Under Wine the pointer
-    // drifts back to where the X pointer last rested a while after a synthetic move, so it
-    // is first brought to rest beside the table.
+    // Plays the list and returns the clicks the table received; the answer must tell whether
+    // any was pressed. Under Wine the pointer drifts back to where the X pointer last rested a
+    // while after a synthetic move, so it is first brought to rest beside the table.
     std::vector<LoggedClick> Play(const ActionList& actions, DWORD dwSettleMs = 400)
     {
         SettlePointer();
         size_t nFrom = m_table.Lines().size();
-        m_screen.PlayActions(actions);
+        const bool bPressed = m_screen.PlayActions(actions);
         WaitPumping(dwSettleMs);
-        return ClicksSince(m_table, nFrom);
+        std::vector<LoggedClick> clicks = ClicksSince(m_table, nFrom);
+        EXPECT_EQ(bPressed, !clicks.empty()) << "the answer to whether a press was sent";
+        return clicks;
     }
 
     TableProcess m_table;
@@ -288,8 +290,9 @@ TEST_F(PlayActionsTest, PausesWithMessagesPumpedBetweenClicksOnly)
     EXPECT_EQ(ClicksSince(m_table, nFrom).size(), 3u);
 }
 
-// A click that would not land on the game as it was read presses nothing anywhere, and the
-// codes after it are dropped. Single moves, so that the foreground test does not stop them first.
+// A click that would not land on the game as it was read presses nothing anywhere, the codes
+// after it are dropped, and the answer says so. Single moves, so that the foreground test does
+// not stop them first.
 TEST_F(PlayActionsTest, ClicksOnlyOnTheGameAsItWasRead)
 {
     g_bSingleMove = true;
@@ -297,8 +300,9 @@ TEST_F(PlayActionsTest, ClicksOnlyOnTheGameAsItWasRead)
     auto Presses = [&](const ActionList& actions) {
         SettlePointer();
         input.Clear();
-        m_screen.PlayActions(actions);
+        const bool bPressed = m_screen.PlayActions(actions);
         WaitPumping(200);
+        EXPECT_EQ(bPressed, input.Presses() > 0) << "the answer to whether a press was sent";
         return input.Presses();
     };
     EXPECT_EQ(Presses({25}), 2u) << "down and up on the game as read";

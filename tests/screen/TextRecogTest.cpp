@@ -477,6 +477,8 @@ TEST(TextRecogLearning, EachNewGlyphIsSavedOnceNumberedWithoutGapsAndLogged)
     auto fileName = [&learning](int n) { return learning.FileName(n); };
     const std::string& folder = learning.Folder();
 
+    // Whoever learns glyphs switches the debug log on for their lines.
+    g_bDebugLogOn = true;
     TextRecog recog;
     recog.Init(nullptr, 0, 0, 2006);
     EXPECT_STREQ(recog.ReadText(5, 5, 150, 34, kWhite, kBlack, true, 10, 1, true), ".7....");
@@ -529,5 +531,6 @@ TEST(TextRecogLearning, EachNewGlyphIsSavedOnceNumberedWithoutGapsAndLogged)
             lines.push_back(logLine);
     }
     EXPECT_EQ(lines, expectedLines);
+    g_bDebugLogOn = false;
     DeleteObject(TakeCapture());
 }

@@ -335,7 +335,9 @@ TEST_F(Input, ACheckedClickPressesNothingWhenTheWindowChangesDuringTheWait)
 }
 
 // A window whose thread does not answer would take the press late: it gets none until it answers.
-// The refusal comes promptly: the assistant's own window waits on the click meanwhile.
+// The refusal comes promptly: the assistant's own window waits on the click meanwhile. Having
+// answered again it first works off what queued meanwhile, so the click aimed from before that
+// is refused too; the next one is pressed.
 TEST_F(Input, ACheckedClickPressesNothingOnAWindowThatDoesNotAnswer)
 {
     TestWindow game(300, 300, 300, 220, nullptr, WS_OVERLAPPED | WS_CAPTION);
@@ -356,6 +358,9 @@ TEST_F(Input, ACheckedClickPressesNothingOnAWindowThatDoesNotAnswer)
     ResumeThread(hThread);
 
     SettlePointer();
+    EXPECT_FALSE(ClickInCapturedWindow(game.Handle(), rcRead, 100, 100, 104, 104, 0, true, 20, 20));
+    WaitPumping(50);
+    EXPECT_EQ(m_log.Presses(), 0u) << "the first click after it answers again";
     EXPECT_TRUE(ClickInCapturedWindow(game.Handle(), rcRead, 100, 100, 104, 104, 0, true, 20, 20));
     WaitPumping(50);
     EXPECT_EQ(m_log.Presses(), 2u);

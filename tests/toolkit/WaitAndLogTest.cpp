@@ -48,8 +48,25 @@ TEST(WaitPumping, DispatchesMessagesWhileItWaits)
     EXPECT_FALSE(PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE));
 }
 
+// An aid for whoever looks into a fault: a user's run writes no file.
+TEST(DebugLog, WritesNothingUntilSwitchedOn)
+{
+    const char* pszPath = GetDebugLogPath();
+    std::remove(pszPath);
+    g_bDebugLogFresh = true;
+    DebugLog("No click at (%d, %d): %s", 10, 20, "another window lies over the point");
+    EXPECT_EQ(GetFileAttributesA(pszPath), INVALID_FILE_ATTRIBUTES) << "a log while it is off";
+
+    g_bDebugLogOn = true;
+    DebugLog("No click at (%d, %d): %s", 10, 20, "another window lies over the point");
+    g_bDebugLogOn = false;
+    EXPECT_EQ(ReadText(pszPath), "No click at (10, 20): another window lies over the point\r\n");
+    std::remove(pszPath);
+}
+
 TEST(DebugLog, FirstCallOfARunStartsTheFileAfreshThenLinesAppend)
 {
+    g_bDebugLogOn = true;
     const char* pszPath = GetDebugLogPath();
     EXPECT_NE(std::string(pszPath).find("DebugLog.txt"), std::string::npos);
     if (FILE* pFile = std::fopen(pszPath, "w")) {
@@ -64,5 +81,6 @@ TEST(DebugLog, FirstCallOfARunStartsTheFileAfreshThenLinesAppend)
     // A line longer than the buffer is cut, not overrun.
     DebugLog("%s", std::string(70000, 'x').c_str());
     EXPECT_EQ(ReadText(pszPath).size(), std::string("glyph 7 at (3,4)\r\nsecond\r\n").size() + 65535 + 2);
+    g_bDebugLogOn = false;
     std::remove(pszPath);
 }
