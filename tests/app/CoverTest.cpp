@@ -154,6 +154,12 @@ bool ShowsStatus(HWND hDialog, const char* pszText)
     GdiFlush();
     const auto* pPixels = static_cast<const uint8_t*>(pBits);
     const std::vector<uint8_t> before(pPixels, pPixels + nWidth * nHeight * 4);
+    // The slot's band is light: a picture that failed, or a slot under another window, shows no text.
+    size_t nLight = 0;
+    for (size_t i = 0; i < before.size(); i += 4)
+        nLight += before[i] > 128 && before[i + 1] > 128 && before[i + 2] > 128;
+    if (nLight * 4 < before.size() / 2)
+        return false;
 
     SetBkMode(memory, TRANSPARENT);
     SetTextColor(memory, RGB(0, 0, 0));
@@ -302,16 +308,35 @@ protected:
         WaitForQuietTable();
     }
 
+    // The program's about box, opened from its menu and laid over rc as the user would drag it;
+    // null when it does not come.
+    HWND OpenAboutBoxOver(const RECT& rc)
+    {
+        PostMessageA(m_assistant.Dialog(), WM_COMMAND, kIdAbout, 0);
+        HWND hAbout = nullptr;
+        WaitUntil(
+            [&] {
+                hAbout =
+                    FindProcessWindow(GetProcessId(m_assistant.Process()), "#32770", "About Korvo Pellow");
+                return hAbout && IsWindowVisible(hAbout);
+            },
+            10000);
+        if (!hAbout)
+            return nullptr;
+        SetWindowPos(hAbout, nullptr, rc.left, rc.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return WaitUntil([&] { return IsSeenAt(hAbout, rc); }, 5000) ? hAbout : nullptr;
+    }
+
     TableProcess m_table;
     AssistantProcess m_assistant;
 };
 
-// The bug: another program's standard dialog (every message box is one), or a window of a Qt
-// or WPF program, was read as the game it lay over, and pressed through. The program's own
-// about box covers the game just as well.
+// Another program's standard dialog (every message box is one), or a window of a Qt or WPF
+// program, over a die or the card hides what the game shows there: read, it would be taken for
+// the game, and a press would go through it. The program's own about box hides it just as well.
 TEST_F(CoveredTable, AnyWindowOverWhatTheGameReadsStopsPlayUntilItGoes)
 {
-    StartAtTheTable("--room regular --seed 41");
+    ASSERT_NO_FATAL_FAILURE(StartAtTheTable("--room regular --seed 41"));
     const struct
     {
         const char* pszKind; // "about": the program's own about box
@@ -322,33 +347,24 @@ TEST_F(CoveredTable, AnyWindowOverWhatTheGameReadsStopsPlayUntilItGoes)
     };
     for (const auto& c : kCovers) {
         SCOPED_TRACE(std::string(c.pszKind) + " over a " + c.pszTarget);
-        RollWhenNoDice();
+        ASSERT_NO_FATAL_FAILURE(RollWhenNoDice());
         RECT rc = TargetOnScreen(c.pszTarget);
         ASSERT_FALSE(IsRectEmpty(&rc)) << m_table.Tail(4);
         InflateRect(&rc, 4, 4);
         const size_t nClicks = CountClicks(m_table);
         if (std::string(c.pszKind) == "about") {
-            PostMessageA(m_assistant.Dialog(), WM_COMMAND, kIdAbout, 0);
-            HWND hAbout = nullptr;
-            ASSERT_TRUE(WaitUntil(
-                [&] {
-                    hAbout = FindProcessWindow(GetProcessId(m_assistant.Process()), "#32770",
-                                               "About Korvo Pellow");
-                    return hAbout && IsWindowVisible(hAbout);
-                },
-                10000));
-            SetWindowPos(hAbout, nullptr, rc.left, rc.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            ASSERT_TRUE(WaitUntil([&] { return IsSeenAt(hAbout, rc); }, 5000));
-            ExpectNoPlayUnder(hAbout, rc);
+            const HWND hAbout = OpenAboutBoxOver(rc);
+            ASSERT_TRUE(hAbout) << "no about box over the table";
+            ASSERT_NO_FATAL_FAILURE(ExpectNoPlayUnder(hAbout, rc));
             PostMessageA(hAbout, WM_CLOSE, 0, 0);
             ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hAbout); }, 5000));
         } else {
             OtherWindow cover;
             ASSERT_TRUE(cover.Open(c.pszKind, rc));
-            ExpectNoPlayUnder(cover.Handle(), rc);
+            ASSERT_NO_FATAL_FAILURE(ExpectNoPlayUnder(cover.Handle(), rc));
             cover.Close();
         }
-        ExpectPlayAgain(nClicks);
+        ASSERT_NO_FATAL_FAILURE(ExpectPlayAgain(nClicks));
     }
 }
 
@@ -356,7 +372,7 @@ TEST_F(CoveredTable, AnyWindowOverWhatTheGameReadsStopsPlayUntilItGoes)
 // a window hides nothing that the game is read from or clicked in.
 TEST_F(CoveredTable, AWindowBesideWhatTheGameReadsLetsPlayGoOn)
 {
-    StartAtTheTable("--room regular --seed 42");
+    ASSERT_NO_FATAL_FAILURE(StartAtTheTable("--room regular --seed 42"));
     const RECT rcFrame = FrameRect(), rcPage = PageRect();
     const POINT a = Anchor();
     const struct
@@ -374,7 +390,7 @@ TEST_F(CoveredTable, AWindowBesideWhatTheGameReadsLetsPlayGoOn)
     };
     for (const auto& place : kPlaces) {
         SCOPED_TRACE(place.pszName);
-        RollWhenNoDice();
+        ASSERT_NO_FATAL_FAILURE(RollWhenNoDice());
         OtherWindow window;
         ASSERT_TRUE(window.Open("plain", place.rc)) << Describe(place.rc);
         const size_t nClicks = CountClicks(m_table);
@@ -391,7 +407,7 @@ TEST_F(CoveredTable, AWindowBesideWhatTheGameReadsLetsPlayGoOn)
 // press comes within two passes; and a frozen page is not pressed again and again.
 TEST_F(CoveredTable, PlayResumesWithinTwoPassesOfALongFreezeOrCover)
 {
-    StartAtTheTable("--room regular --seed 43");
+    ASSERT_NO_FATAL_FAILURE(StartAtTheTable("--room regular --seed 43"));
     OtherWindow dialog;
     ASSERT_TRUE(dialog.Open("dialog", kParked));
     const DWORD dwLengthMs = 20000;
@@ -402,6 +418,8 @@ TEST_F(CoveredTable, PlayResumesWithinTwoPassesOfALongFreezeOrCover)
         ASSERT_TRUE(SwitchAutoPlay(true)) << m_table.Tail(8);
         const size_t nLines = m_table.Lines().size();
         ASSERT_TRUE(m_table.WaitFor("roll ", nLines, 60000)) << m_table.Tail(8);
+        // The page shows the new dice when it stops answering.
+        UpdateWindow(m_table.Page());
         if (bFreeze)
             ASSERT_NE(SuspendThread(m_table.MainThread()), static_cast<DWORD>(-1));
         else
@@ -429,7 +447,7 @@ TEST_F(CoveredTable, PlayResumesWithinTwoPassesOfALongFreezeOrCover)
 // game, where the user put it, it stays.
 TEST_F(CoveredTable, TheDialogMovesOffWhatTheGameReadsOnly)
 {
-    StartAtTheTable("--room regular --seed 44");
+    ASSERT_NO_FATAL_FAILURE(StartAtTheTable("--room regular --seed 44"));
     const HWND hDialog = m_assistant.Dialog();
     RECT rcDialog;
     GetWindowRect(hDialog, &rcDialog);
