@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench/BenchTiming.h"
+#include "bench/TableCapture.h"
 #include "screen/GameScreen.h"
 #include "screen/Globals.h"
 #include "settings/Globals.h"
@@ -92,24 +93,6 @@ int MeasureAccuracy(int nScreens, int& nCompared)
         }
     }
     return nExact;
-}
-
-// The table's window at 1279 x 1023 after the clicks; null when it does not get there.
-HBITMAP CaptureTable(const std::string& arguments, std::initializer_list<const char*> clicks)
-{
-    TableProcess table;
-    if (!table.Start(arguments + " --pos 0,0 --size " + std::to_string(kWidth) + "," +
-                     std::to_string(kHeight)))
-        return nullptr;
-    for (const char* pszAction : clicks) {
-        if (!table.ClickTarget(pszAction))
-            return nullptr;
-    }
-    UpdateWindow(table.Page());
-    WaitPumping(300);
-    HBITMAP hCapture = nullptr;
-    RecaptureWindowRect(table.Frame(), hCapture);
-    return hCapture;
 }
 
 void MeasureSpeed(const char* pszWhat, HBITMAP hPicture, int nGameMode, bool bSolo)
@@ -190,10 +173,12 @@ int main(int argc, char** argv)
     const int nScreens = argc > 1 ? std::max(0, std::atoi(argv[1])) : 1000;
     g_hMainWnd = nullptr;
 
-    MeasureSpeed("Party table", CaptureTable("--room regular --seed 5", {"join", "notice-ok", "start-game"}),
-                 0, false);
-    MeasureSpeed("Single-player dice screen", CaptureTable("--solo classic --seed 5", {"play", "roll"}), 0,
-                 true);
+    MeasureSpeed(
+        "Party table",
+        CaptureTable("--room regular --seed 5", {"join", "notice-ok", "start-game"}, SIZE{kWidth, kHeight}),
+        0, false);
+    MeasureSpeed("Single-player dice screen",
+                 CaptureTable("--solo classic --seed 5", {"play", "roll"}, SIZE{kWidth, kHeight}), 0, true);
 
     if (nScreens == 0)
         return 0;

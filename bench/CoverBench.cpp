@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/BenchTiming.h"
+#include "bench/TableCapture.h"
 #include "screen/GameScreen.h"
 #include "screen/Globals.h"
 #include "settings/Globals.h"
@@ -27,24 +28,6 @@ namespace {
 const int kWidth = 880, kHeight = 720;
 const int kOtherWindows = 50;
 const int kTimedCalls = 200;
-
-// The party table's window after the first roll; null when it does not get there.
-HBITMAP CaptureTable()
-{
-    TableProcess table;
-    if (!table.Start("--room regular --seed 5 --pos 0,0 --size " + std::to_string(kWidth) + "," +
-                     std::to_string(kHeight)))
-        return nullptr;
-    for (const char* pszAction : {"join", "notice-ok", "start-game"}) {
-        if (!table.ClickTarget(pszAction))
-            return nullptr;
-    }
-    UpdateWindow(table.Page());
-    WaitPumping(300);
-    HBITMAP hCapture = nullptr;
-    RecaptureWindowRect(table.Frame(), hCapture);
-    return hCapture;
-}
 
 // Small visible windows that take no activation, in rows right of the game window.
 class OtherWindows
@@ -106,7 +89,8 @@ int main()
 {
     g_hMainWnd = nullptr;
     g_nGameMode = 0;
-    HBITMAP hPicture = CaptureTable();
+    HBITMAP hPicture =
+        CaptureTable("--room regular --seed 5", {"join", "notice-ok", "start-game"}, SIZE{kWidth, kHeight});
     if (!hPicture) {
         std::printf("the table did not come up\n");
         return 1;

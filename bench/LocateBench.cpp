@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/BenchTiming.h"
+#include "bench/TableCapture.h"
 #include "screen/GameScreen.h"
 #include "tests/screen/PictureWindow.h"
 #include "tests/testbed/TableProcess.h"
@@ -29,25 +30,13 @@ namespace {
 // captured under Wine's virtual desktop, so the window is one pixel smaller each way.
 const int kWidth = 1279, kHeight = 1023;
 
-// The table's lobby as it shows at 1279 x 1023; null when the table does not come up.
-HBITMAP CaptureTable()
-{
-    TableProcess table;
-    if (!table.Start("--room regular --pos 0,0 --size " + std::to_string(kWidth) + "," +
-                     std::to_string(kHeight)))
-        return nullptr;
-    WaitPumping(1000);
-    HBITMAP hCapture = nullptr;
-    RecaptureWindowRect(table.Frame(), hCapture);
-    return hCapture;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     int nRounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
-    HBITMAP hPicture = CaptureTable();
+    // The table's lobby.
+    HBITMAP hPicture = CaptureTable("--room regular", {}, SIZE{kWidth, kHeight});
     if (!hPicture) {
         std::fprintf(stderr, "LocateBench: the testbed table did not come up\n");
         return 1;

@@ -62,6 +62,18 @@ std::string QuickSettings(int nGameMode)
            std::to_string(nGameMode) + "\n";
 }
 
+// Until the pointer has rested where the assistant puts it back after each click for 100 ms, or
+// 2 s have passed.
+void WaitForPointerAtRest()
+{
+    for (int nTries = 0, nSteady = 0; nTries < 200 && nSteady < 10; ++nTries) {
+        Sleep(10);
+        POINT pt = {};
+        GetCursorPos(&pt);
+        nSteady = pt.x == kRestPoint.x && pt.y == kRestPoint.y ? nSteady + 1 : 0;
+    }
+}
+
 // Presses Auto-play until it takes: the assistant finds the game some passes after it starts.
 bool SwitchAutoPlayOn(const AssistantProcess& assistant, DWORD dwTimeoutMs)
 {
@@ -114,7 +126,9 @@ protected:
     }
 
     // A window dragged about and resized by the user while the game goes on: no click may be
-    // aimed from a frame that shows the page where it was.
+    // aimed from a frame that shows the page where it was. It moves between clicks, while the
+    // pointer rests: a press already on its way when the window moves lands where the page was,
+    // since no program can look where the window is and press in one step.
     void MoveAndResize()
     {
         const HWND hFrame = m_table.Frame();
@@ -122,6 +136,7 @@ protected:
         for (int nStep = 0; !m_table.WaitFor("game over", 0, 0); ++nStep) {
             nSeed = nSeed * 1103515245 + 12345;
             Sleep(1000 + (nSeed >> 8) % 2000);
+            WaitForPointerAtRest();
             RECT rc;
             GetWindowRect(hFrame, &rc);
             const int nShift = 10 + static_cast<int>((nSeed >> 4) % 30);

@@ -17,6 +17,7 @@
 #include "settings/Globals.h"
 #include "tests/app/DialogUnderTest.h"
 #include "tests/support/LibraryHooks.h"
+#include "tests/toolkit/ImportPatch.h"
 #include "toolkit/Wait.h"
 
 // The import of ShellExecuteA that the opener, linked into this test, calls through.
@@ -147,13 +148,7 @@ private:
         s_calls.push_back(std::string(pszVerb ? pszVerb : "(none)") + " " + pszFile);
         return reinterpret_cast<HINSTANCE>(s_nAnswer);
     }
-    static void Patch(decltype(&ShellExecuteA) pfn)
-    {
-        DWORD dwOld;
-        VirtualProtect(&__imp_ShellExecuteA, sizeof(pfn), PAGE_READWRITE, &dwOld);
-        __imp_ShellExecuteA = pfn;
-        VirtualProtect(&__imp_ShellExecuteA, sizeof(pfn), dwOld, &dwOld);
-    }
+    static void Patch(decltype(&ShellExecuteA) pfn) { PatchImport(__imp_ShellExecuteA, pfn); }
 
     static INT_PTR s_nAnswer;
     static decltype(&ShellExecuteA) s_pfnReal;

@@ -19,6 +19,7 @@
 #include "tests/app/TableGameLog.h"
 #include "tests/screen/TableTruth.h"
 #include "tests/testbed/TableProcess.h"
+#include "tests/toolkit/ImportPatch.h"
 #include "tests/toolkit/InputLog.h"
 #include "toolkit/Wait.h"
 #include "ui/Globals.h"
@@ -51,13 +52,7 @@ private:
             s_armed.emplace_back(nID, nElapse);
         return s_pfnReal(hWnd, nID, nElapse, pfn);
     }
-    static void Patch(decltype(&SetTimer) pfn)
-    {
-        DWORD dwOld;
-        VirtualProtect(&__imp_SetTimer, sizeof(pfn), PAGE_READWRITE, &dwOld);
-        __imp_SetTimer = pfn;
-        VirtualProtect(&__imp_SetTimer, sizeof(pfn), dwOld, &dwOld);
-    }
+    static void Patch(decltype(&SetTimer) pfn) { PatchImport(__imp_SetTimer, pfn); }
 
     static decltype(&SetTimer) s_pfnReal;
 };
@@ -302,6 +297,18 @@ TEST(HoldOff, DoublesForEachRepeatUpToItsLongestAndStartsAgainForANewClick)
             << c.dwPreviousMs << (c.bRepeat ? " ms, repeated" : " ms, a new click");
 }
 
+// The table brought in front and read once the page has settled: the reading a click is made for.
+bool ReadInFront(CDialogUnderTest& dlg, const TableProcess& table, StateString& state)
+{
+    SetForegroundWindow(table.Frame());
+    return WaitUntil(
+        [&] {
+            state = dlg.m_screen.Analyse();
+            return dlg.m_screen.IsGameFound() && dlg.m_screen.IsSettled();
+        },
+        5000);
+}
+
 // Another reading of the same table, so that the same click on it is a new one.
 StateString AnotherReading(StateString state)
 {
@@ -318,14 +325,8 @@ TEST_F(DialogAtTable, AnUnansweredClickOnAnUnchangedTableWaitsLongerEachTime)
     Start("--solo classic --seed 26", 0);
     Run([&](CDialogUnderTest& dlg) {
         ASSERT_TRUE(PlayToTheFirstRoll(dlg)) << m_table.Tail(8);
-        SetForegroundWindow(m_table.Frame());
         StateString state;
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                state = dlg.m_screen.Analyse();
-                return dlg.m_screen.IsGameFound() && dlg.m_screen.IsSettled();
-            },
-            5000));
+        ASSERT_TRUE(ReadInFront(dlg, m_table, state));
 
         // The start button's region, which the dice screen leaves empty.
         const ActionList kBeside = {12};
@@ -357,14 +358,8 @@ TEST_F(DialogAtTable, ARefusedPressLeavesTheWaitAsItWas)
     Start("--solo classic --seed 27", 0);
     Run([&](CDialogUnderTest& dlg) {
         ASSERT_TRUE(PlayToTheFirstRoll(dlg)) << m_table.Tail(8);
-        SetForegroundWindow(m_table.Frame());
         StateString state;
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                state = dlg.m_screen.Analyse();
-                return dlg.m_screen.IsGameFound() && dlg.m_screen.IsSettled();
-            },
-            5000));
+        ASSERT_TRUE(ReadInFront(dlg, m_table, state));
 
         // The start button's region, which the dice screen leaves empty.
         const ActionList kBeside = {12};

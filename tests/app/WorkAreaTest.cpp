@@ -64,8 +64,6 @@ TEST_F(DialogAtTable, StepsOffTheGameOntoTheWorkArea)
     Run([&](CDialogUnderTest& dlg) {
         ASSERT_TRUE(PlayToTheFirstRoll(dlg)) << m_table.Tail(8);
         RECT rcDialog;
-        GetWindowRect(dlg, &rcDialog);
-        const int nDialogHeight = rcDialog.bottom - rcDialog.top;
         // The lowest of the areas the dice screen is read from: the held dice.
         LONG nLowest = 0;
         for (const RECT& rc : dlg.m_screen.GetReadAreas())

@@ -1,6 +1,7 @@
 #include "settings/Settings.h"
 #include "settings/Config.h"
 #include "settings/Globals.h"
+#include "tests/toolkit/ImportPatch.h"
 
 #include <windows.h>
 
@@ -360,10 +361,7 @@ private:
     }
     static void Patch(decltype(&WritePrivateProfileStringA) pfn)
     {
-        DWORD dwOld;
-        VirtualProtect(&__imp_WritePrivateProfileStringA, sizeof(pfn), PAGE_READWRITE, &dwOld);
-        __imp_WritePrivateProfileStringA = pfn;
-        VirtualProtect(&__imp_WritePrivateProfileStringA, sizeof(pfn), dwOld, &dwOld);
+        PatchImport(__imp_WritePrivateProfileStringA, pfn);
     }
 
     static inline std::map<std::string, std::vector<Write>> s_held; // by file
