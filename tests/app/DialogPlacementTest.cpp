@@ -81,19 +81,20 @@ TEST(DialogPlacement, BesideTheGameWindowOrCoveringTheLeastOfTheGame)
 }
 
 // The areas are each region the game is read from: a window between them covers nothing and
-// stays; one over them goes where it covers the least of them all.
+// stays, though the game window has room beside it; one over them goes where it covers the least
+// of them all.
 TEST(DialogPlacement, CountsEachAreaOnItsOwn)
 {
     const RECT kWork = {0, 0, 1280, 984};
-    const RECT kGame = {0, 0, 1280, 984};
     const std::vector<RECT> kAreas = {{100, 100, 400, 300}, {900, 700, 1200, 900}};
     const RECT kBetween = {500, 350, 733, 722};
-    POINT pt = PlaceBeside(kBetween, kGame, kAreas, kWork);
+    POINT pt = PlaceBeside(kBetween, RECT{50, 50, 1000, 920}, kAreas, kWork);
     EXPECT_EQ(pt.x, kBetween.left);
     EXPECT_EQ(pt.y, kBetween.top);
 
-    // Over the first area: at its height against the right edge it covers neither.
-    pt = PlaceBeside(RECT{200, 200, 433, 572}, kGame, kAreas, kWork);
+    // Over the first area of a maximised game: at its height against the right edge it covers
+    // neither.
+    pt = PlaceBeside(RECT{200, 200, 433, 572}, RECT{0, 0, 1280, 984}, kAreas, kWork);
     EXPECT_EQ(pt.x, 1047);
     EXPECT_EQ(pt.y, 200);
 }
