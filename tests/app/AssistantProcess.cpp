@@ -40,13 +40,8 @@ bool AssistantProcess::Start(const std::string& settings, const std::string& swi
     if (!settings.empty())
         std::ofstream(m_folder + "Quorvane.ini") << settings;
 
-    std::string commandLine = "\"" + m_folder + "Quorvane.exe\" " + switches;
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, m_folder.c_str(),
-                        &startup, &m_process))
+    if (!StartTestProcess("\"" + m_folder + "Quorvane.exe\" " + switches, m_folder.c_str(), m_process))
         return false;
-    EndWithThisProcess(m_process.hProcess);
     WaitForInputIdle(m_process.hProcess, 10000);
     for (DWORD dwStart = GetTickCount(); !m_hDialog && GetTickCount() - dwStart < 20000; Sleep(20))
         m_hDialog = FindProcessWindow(m_process.dwProcessId, nullptr, kAssistantCaption);

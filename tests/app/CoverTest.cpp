@@ -74,12 +74,8 @@ public:
                                   std::to_string(rc.left) + " " + std::to_string(rc.top) + " " +
                                   std::to_string(rc.right) + " " + std::to_string(rc.bottom) +
                                   (bTopmost ? " topmost" : "");
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof(startup);
-        if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                            &m_process))
+        if (!StartTestProcess(commandLine, nullptr, m_process))
             return false;
-        EndWithThisProcess(m_process.hProcess);
         const char* pszTitle = kind == "browser" ? "New Tab - Other Browser" : "Other program";
         WaitUntil(
             [&] {

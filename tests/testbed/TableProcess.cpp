@@ -48,7 +48,7 @@ HWND FindProcessWindow(DWORD processId, const char* pszClass, const char* pszCap
     return search.hFound;
 }
 
-void EndWithThisProcess(HANDLE hProcess)
+bool StartTestProcess(std::string commandLine, const char* pszFolder, PROCESS_INFORMATION& process)
 {
     static HANDLE s_hJob = [] {
         HANDLE hJob = CreateJobObjectA(nullptr, nullptr);
@@ -58,8 +58,14 @@ void EndWithThisProcess(HANDLE hProcess)
             SetInformationJobObject(hJob, JobObjectExtendedLimitInformation, &limits, sizeof(limits));
         return hJob;
     }();
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, pszFolder, &startup,
+                        &process))
+        return false;
     if (s_hJob)
-        AssignProcessToJobObject(s_hJob, hProcess);
+        AssignProcessToJobObject(s_hJob, process.hProcess);
+    return true;
 }
 
 std::string LogValue(const std::string& line, const std::string& key)
@@ -87,12 +93,8 @@ bool TableProcess::Start(const std::string& arguments)
     m_logPath = tempFile;
     std::string commandLine =
         "\"" + OwnFolder() + TESTBED_EXE_RELATIVE + "\" " + arguments + " --log \"" + m_logPath + "\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &m_process))
+    if (!StartTestProcess(commandLine, nullptr, m_process))
         return false;
-    EndWithThisProcess(m_process.hProcess);
     if (!WaitFor("screen ", 0, 20000))
         return false;
     m_hFrame = FindProcessWindow(m_process.dwProcessId, "Chrome_WidgetWin_1", nullptr);

@@ -65,9 +65,10 @@ std::string OwnFolder();
 // A top-level window of the process with the class and the caption (null: any).
 HWND FindProcessWindow(DWORD processId, const char* pszClass, const char* pszCaption);
 
-// Puts a process started for a test in a job that ends it when the test process ends, so
-// that a test stopped by its timeout leaves no window behind for the tests after it.
-void EndWithThisProcess(HANDLE hProcess);
+// Starts a process for a test, in the folder (null: this one), in a job that ends it when the
+// test process ends, so that a test stopped by its timeout leaves no window behind for the
+// tests after it.
+bool StartTestProcess(std::string commandLine, const char* pszFolder, PROCESS_INFORMATION& process);
 
 // Splits "name=value" words of a log line; the value of a missing key is empty.
 std::string LogValue(const std::string& line, const std::string& key);
