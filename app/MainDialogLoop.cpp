@@ -223,9 +223,7 @@ void CBaseTemplateDlg::OnKeepInFrontTimer()
 void CBaseTemplateDlg::OnWorkerDone(UINT_PTR nIDEvent)
 {
     KillTimer(nIDEvent);
-    const ActionList actions = {Engine::kClickHint};
     StateString state = m_screen.Analyse();
-    const bool bHint = IsHintValid() && !m_screen.IsCovered();
     if (nIDEvent == kTimerHintWorker) {
         if (m_screen.IsCovered())
             return;
@@ -241,7 +239,8 @@ void CBaseTemplateDlg::OnWorkerDone(UINT_PTR nIDEvent)
         }
         return;
     }
-    if (bHint && g_bAutoPlay && PlayOnce(actions, state) && g_bSingleMove)
+    const bool bHint = IsHintValid() && !m_screen.IsCovered();
+    if (bHint && g_bAutoPlay && PlayOnce({Engine::kClickHint}, state) && g_bSingleMove)
         OnAutoPlay();
     m_bReady = true;
     if (g_bAutoPlay)

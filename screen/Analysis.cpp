@@ -148,9 +148,11 @@ std::vector<RECT> GameScreen::GetReadAreas() const
         // The board alone: the other fixed regions are the party table's and lie off it.
         for (int nRegion : {30, 31, 32, 34, 35})
             addRegion(nRegion);
-        const int m = kSoloDieMargin;
-        for (const AnchoredRect& rc : {kSoloRollingDice, kSoloHeldDice})
-            addAreas({{rc.left - m, rc.top - m, rc.right + m, rc.bottom + m}});
+        for (const AnchoredRect& rc : {kSoloRollingDice, kSoloHeldDice}) {
+            RECT rcDice = rc.At(m_nAnchorX, m_nAnchorY);
+            InflateRect(&rcDice, kSoloDieMargin, kSoloDieMargin);
+            add(rcDice);
+        }
         addAreas({CardColumn(true), kSoloLowerColumn, kSoloTurnPatch});
         break;
     }

@@ -91,8 +91,7 @@ bool SameSize(const RECT& a, const RECT& b)
 } // namespace
 
 GameScreen::GameScreen()
-    : m_hWnd(nullptr), m_nAnchorX(0), m_nAnchorY(0), m_rcCapture(), m_bSettled(false), m_dwStillSince(0),
-      m_bLastReadingSet(false)
+    : m_hWnd(nullptr), m_nAnchorX(0), m_nAnchorY(0), m_rcCapture(), m_bSettled(false), m_dwStillSince(0)
 {
 }
 
@@ -201,7 +200,7 @@ bool GameScreen::LocateGame()
     if (bNewWindow || IsRectEmpty(&m_rcCapture) || !EqualRect(&m_rcCapture, &s_rcPrevCapture)) {
         m_dwStillSince = GetTickCount();
         m_bSettled = false;
-        m_bLastReadingSet = false;
+        m_lastReading.reset();
     }
     s_rcPrevCapture = m_rcCapture;
     g_nMatchTolerance = 25;
@@ -265,9 +264,8 @@ void GameScreen::CheckSettled(const StateString& state)
         return;
     const TableReading reading = TableReading::Read(state);
     m_bSettled =
-        GetTickCount() - m_dwStillSince >= kStillMs && m_bLastReadingSet && reading.Matches(m_lastReading);
+        GetTickCount() - m_dwStillSince >= kStillMs && m_lastReading && reading.Matches(*m_lastReading);
     m_lastReading = reading;
-    m_bLastReadingSet = true;
 }
 
 void GameScreen::InitRegions()

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -139,9 +140,8 @@ protected:
     RECT m_rcCapture;               // screen coordinates
     std::vector<HWND> m_vecCovers;  // not owned: the windows over the read areas, topmost first
     bool m_bSettled;
-    DWORD m_dwStillSince;       // when the window was first captured at its current rectangle
-    TableReading m_lastReading; // of the last analysis since then
-    bool m_bLastReadingSet;
+    DWORD m_dwStillSince;                      // when the window was first captured at its current rectangle
+    std::optional<TableReading> m_lastReading; // of the last analysis since then
     AnchorRefusal m_refusal;
 
 private:

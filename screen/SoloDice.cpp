@@ -68,8 +68,8 @@ void Binarize(const AreaImage& image, const RECT& rcBox, const PipColor& pip, Di
 // The pip pixels of the die box, colour by colour, each colour's in reading order.
 std::vector<POINT> CollectPipPixels(const AreaImage& image, const RECT& rcFace)
 {
-    const RECT rcBox = {rcFace.left - kSoloDieMargin, rcFace.top - kSoloDieMargin,
-                        rcFace.right + kSoloDieMargin, rcFace.bottom + kSoloDieMargin};
+    RECT rcBox = rcFace;
+    InflateRect(&rcBox, kSoloDieMargin, kSoloDieMargin);
     std::vector<POINT> pixels;
     for (const PipColor& pip : kPipColors) {
         DibImage twoColour;
@@ -106,9 +106,9 @@ void ReadArea(HWND hWnd, const RECT& rcArea, bool bHeld)
     static AreaImage s_images[2][2];
     AreaImage& markerImage = s_images[bHeld][0];
     AreaImage& image = s_images[bHeld][1];
-    if (!markerImage.Grab(hWnd, rcArea) ||
-        !image.Grab(hWnd, RECT{rcArea.left - kSoloDieMargin, rcArea.top - kSoloDieMargin,
-                               rcArea.right + kSoloDieMargin, rcArea.bottom + kSoloDieMargin}))
+    RECT rcWithMargin = rcArea;
+    InflateRect(&rcWithMargin, kSoloDieMargin, kSoloDieMargin);
+    if (!markerImage.Grab(hWnd, rcArea) || !image.Grab(hWnd, rcWithMargin))
         return;
     for (const RECT& face : GroupFaceMarkers(FindFaceMarkers(markerImage))) {
         if (face.right - face.left < kMinFaceSize || face.bottom - face.top < kMinFaceSize)
