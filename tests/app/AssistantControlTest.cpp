@@ -51,12 +51,7 @@ protected:
         ASSERT_TRUE(m_table.Start(arguments + kTablePlace));
         MovePointerSteadily(kRestPoint);
         ASSERT_TRUE(m_assistant.Start(kQuickSettings));
-        bool bOn = false;
-        for (DWORD dwStart = GetTickCount(); !bOn && GetTickCount() - dwStart < 30000;) {
-            m_assistant.ClickButton(kIdAutoPlay);
-            bOn = m_assistant.WaitForAutoPlay(true, 1000);
-        }
-        ASSERT_TRUE(bOn) << m_table.Tail(8);
+        ASSERT_TRUE(m_assistant.SwitchAutoPlayOn(30000)) << m_table.Tail(8);
         for (DWORD dwStart = GetTickCount(); CountClicks(m_table) < 3 && GetTickCount() - dwStart < 20000;)
             Sleep(50);
         ASSERT_GE(CountClicks(m_table), 3u) << m_table.Tail(8);

@@ -5,12 +5,14 @@
 #include "tests/testbed/TableProcess.h"
 #include "tests/toolkit/InputLog.h"
 #include "toolkit/Input.h"
+#include "toolkit/Wait.h"
 
 const char* const kAssistantCaption = "Korvo Pellow 2.5 - Zeri version";
 const POINT kRestPoint = {1000, 900};
 
 namespace {
 
+const int kIdAutoPlay = 1003;
 const int kIdPlayHint = 1005;
 
 } // namespace
@@ -43,9 +45,12 @@ bool AssistantProcess::Start(const std::string& settings, const std::string& swi
     if (!StartTestProcess("\"" + m_folder + "Quorvane.exe\" " + switches, m_folder.c_str(), m_process))
         return false;
     WaitForInputIdle(m_process.hProcess, 10000);
-    for (DWORD dwStart = GetTickCount(); !m_hDialog && GetTickCount() - dwStart < 20000; Sleep(20))
-        m_hDialog = FindProcessWindow(m_process.dwProcessId, nullptr, kAssistantCaption);
-    return m_hDialog != nullptr;
+    return WaitUntil(
+        [&] {
+            m_hDialog = FindProcessWindow(m_process.dwProcessId, nullptr, kAssistantCaption);
+            return m_hDialog != nullptr;
+        },
+        20000);
 }
 
 bool AssistantProcess::Stop()
@@ -79,22 +84,41 @@ bool AssistantProcess::IsAutoPlayOn() const
 
 bool AssistantProcess::WaitForAutoPlay(bool bOn, DWORD dwTimeoutMs) const
 {
-    for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < dwTimeoutMs; Sleep(20)) {
-        if (IsAutoPlayOn() == bOn)
-            return true;
+    return WaitUntil([&] { return IsAutoPlayOn() == bOn; }, dwTimeoutMs);
+}
+
+bool AssistantProcess::SwitchAutoPlayOn(DWORD dwTimeoutMs) const
+{
+    for (DWORD dwStart = GetTickCount(); !IsAutoPlayOn() && GetTickCount() - dwStart < dwTimeoutMs;) {
+        ClickButton(kIdAutoPlay);
+        WaitForAutoPlay(true, 1000);
     }
-    return IsAutoPlayOn() == bOn;
+    return IsAutoPlayOn();
 }
 
 void MovePointerSteadily(POINT pt)
 {
     MoveMouseAbsolute(pt.x, pt.y);
+    WaitForPointerAt(pt);
+}
+
+void WaitForPointerAt(POINT pt)
+{
     for (int nTries = 0, nSteady = 0; nTries < 400 && nSteady < 20; ++nTries) {
         Sleep(5);
         POINT now = {};
         GetCursorPos(&now);
         nSteady = now.x == pt.x && now.y == pt.y ? nSteady + 1 : 0;
     }
+}
+
+bool WaitUntil(const std::function<bool()>& condition, DWORD dwTimeoutMs)
+{
+    for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < dwTimeoutMs; WaitPumping(10)) {
+        if (condition())
+            return true;
+    }
+    return condition();
 }
 
 int CountPresses(InputLog& input)

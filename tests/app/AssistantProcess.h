@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 class AssistantProcess
@@ -30,6 +31,9 @@ public:
     bool IsAutoPlayOn() const;
     // Waits up to dwTimeoutMs for auto-play to be in the state.
     bool WaitForAutoPlay(bool bOn, DWORD dwTimeoutMs) const;
+    // Presses Auto-play until it is on: the program finds the game some passes after it starts,
+    // and until then a press leaves auto-play off.
+    bool SwitchAutoPlayOn(DWORD dwTimeoutMs) const;
 
 private:
     PROCESS_INFORMATION m_process = {}; // owned handles
@@ -44,6 +48,11 @@ extern const POINT kRestPoint;
 // Moves the pointer as a mouse does and waits until it reports the new place for a while:
 // under Wine it may report the old place for some time after a move, or go back to it once.
 void MovePointerSteadily(POINT pt);
+// Until the pointer has stayed at the point for 100 ms, or 2 s have passed.
+void WaitForPointerAt(POINT pt);
+
+// Pumps messages until the condition holds; false when it never does.
+bool WaitUntil(const std::function<bool()>& condition, DWORD dwTimeoutMs);
 
 class InputLog;
 // The primary-button presses of synthetic input that the log has seen, wherever they went.

@@ -62,29 +62,6 @@ std::string QuickSettings(int nGameMode)
            std::to_string(nGameMode) + "\n";
 }
 
-// Until the pointer has rested where the assistant puts it back after each click for 100 ms, or
-// 2 s have passed.
-void WaitForPointerAtRest()
-{
-    for (int nTries = 0, nSteady = 0; nTries < 200 && nSteady < 10; ++nTries) {
-        Sleep(10);
-        POINT pt = {};
-        GetCursorPos(&pt);
-        nSteady = pt.x == kRestPoint.x && pt.y == kRestPoint.y ? nSteady + 1 : 0;
-    }
-}
-
-// Presses Auto-play until it takes: the assistant finds the game some passes after it starts.
-bool SwitchAutoPlayOn(const AssistantProcess& assistant, DWORD dwTimeoutMs)
-{
-    for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < dwTimeoutMs;) {
-        assistant.ClickButton(kIdAutoPlay);
-        if (assistant.WaitForAutoPlay(true, 1000))
-            return true;
-    }
-    return false;
-}
-
 // Every cell scored once, every click on a target and allowed, and the score the rules give.
 void ExpectPlayedByTheRules(const TableGameLog& log, size_t nCells)
 {
@@ -112,7 +89,7 @@ protected:
             Sleep(600);
         }
         SetForegroundWindow(hFrame);
-        ASSERT_TRUE(m_assistant.IsAutoPlayOn() || SwitchAutoPlayOn(m_assistant, 30000)) << m_table.Tail(8);
+        ASSERT_TRUE(m_assistant.SwitchAutoPlayOn(30000)) << m_table.Tail(8);
         RECT rcFrame, rcPage, rcInside;
         GetWindowRect(hFrame, &rcFrame);
         GetWindowRect(m_table.Page(), &rcPage);
@@ -136,7 +113,8 @@ protected:
         for (int nStep = 0; !m_table.WaitFor("game over", 0, 0); ++nStep) {
             nSeed = nSeed * 1103515245 + 12345;
             Sleep(1000 + (nSeed >> 8) % 2000);
-            WaitForPointerAtRest();
+            // Not in the middle of a click: the assistant puts the pointer back after each.
+            WaitForPointerAt(kRestPoint);
             RECT rc;
             GetWindowRect(hFrame, &rc);
             const int nShift = 10 + static_cast<int>((nSeed >> 4) % 30);
@@ -183,7 +161,7 @@ TEST_P(AssistantGame, PlaysAWholeGameByTheRulesAndStops)
     // The debug log is written only when asked for; the frozen page's refused presses go to it.
     const bool bDebugLog = game.disturbance == Disturbance::Frozen;
     ASSERT_TRUE(m_assistant.Start(QuickSettings(game.nGameMode), bDebugLog ? "/debuglog" : ""));
-    ASSERT_TRUE(SwitchAutoPlayOn(m_assistant, 30000)) << m_table.Tail(8);
+    ASSERT_TRUE(m_assistant.SwitchAutoPlayOn(30000)) << m_table.Tail(8);
     if (game.disturbance == Disturbance::Minimised)
         MinimiseAndRestore();
     else if (game.disturbance == Disturbance::Moved)
@@ -238,7 +216,7 @@ TEST_P(AssistantBesideGame, MovesOffThePageAndPlaysTheGame)
     GetWindowRect(m_table.Page(), &rcPage);
     ASSERT_TRUE(IntersectRect(&rcOverlap, &rcDialog, &rcPage)) << "the dialog does not open over the page";
 
-    ASSERT_TRUE(SwitchAutoPlayOn(m_assistant, 30000)) << m_table.Tail(8);
+    ASSERT_TRUE(m_assistant.SwitchAutoPlayOn(30000)) << m_table.Tail(8);
     GetWindowRect(m_assistant.Dialog(), &rcDialog);
     GetWindowRect(m_table.Page(), &rcPage);
     EXPECT_FALSE(IntersectRect(&rcOverlap, &rcDialog, &rcPage)) << "the dialog stays over the page";

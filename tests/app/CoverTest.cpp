@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,20 +28,13 @@ const char* const kCoveredText = "Game is covered";
 // Where a window waits until it is laid over the table: off the table, the dialog and the
 // pointer's rest.
 const RECT kParked = {650, 780, 950, 880};
-// At speed 1 an auto-play pass on the party table comes every (500 + 100) ms, so two passes
-// take 1.2 s: the first press after a freeze or a cover ends comes within this.
+// At speed 1 an auto-play pass on the party table comes every (500 + 100) ms. The first press
+// after a freeze or a cover ends comes within two passes at the default speed, 3 s; at speed 1
+// that leaves room for the refusal of a page that has only just answered again, and for passes
+// that a busy machine delays.
 const DWORD kFirstPressMs = 3000;
 const DWORD kPassMs = 600;
 const DWORD kMonitorMs = 500;
-
-bool WaitUntil(const std::function<bool()>& condition, DWORD dwTimeoutMs)
-{
-    for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < dwTimeoutMs; Sleep(20)) {
-        if (condition())
-            return true;
-    }
-    return condition();
-}
 
 // The window is the one seen at the middle of the rectangle (right and bottom exclusive).
 bool IsSeenAt(HWND hWnd, const RECT& rc)

@@ -18,7 +18,6 @@
 
 namespace {
 
-const int kIdAutoPlay = 1003;
 const DWORD kGameTimeoutMs = 600000;
 
 // The events of the log worth a line: what was clicked and what the click did.
@@ -54,11 +53,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("Quorvane.exe is up beside the table (%s); pressing Auto-play.\n", arguments.c_str());
-    for (DWORD dwStart = GetTickCount(); !assistant.IsAutoPlayOn() && GetTickCount() - dwStart < 30000;) {
-        assistant.ClickButton(kIdAutoPlay);
-        assistant.WaitForAutoPlay(true, 1000);
-    }
-    if (!assistant.IsAutoPlayOn()) {
+    if (!assistant.SwitchAutoPlayOn(30000)) {
         std::printf("the assistant did not find the game\n");
         return 1;
     }

@@ -57,15 +57,6 @@ LRESULT CDialogUnderTest::OnRunScript(WPARAM, LPARAM)
     return 0;
 }
 
-bool WaitUntil(const std::function<bool()>& condition, DWORD dwTimeoutMs)
-{
-    for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < dwTimeoutMs; WaitPumping(10)) {
-        if (condition())
-            return true;
-    }
-    return condition();
-}
-
 void WhenShown(const char* pszClass, const char* pszCaption, std::function<void(HWND)> action)
 {
     s_pending = {pszClass ? pszClass : "", pszCaption ? pszCaption : "", std::move(action)};

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MainDialog.h"
+#include "tests/app/AssistantProcess.h"
 #include "tests/testbed/TableProcess.h"
 
 // The dialog with its insides open to the test; its script runs from its first message and
@@ -29,9 +30,6 @@ protected:
     void OnCancel() override;
     LRESULT OnRunScript(WPARAM, LPARAM);
 };
-
-// Pumps messages until the condition holds; false when it never does.
-bool WaitUntil(const std::function<bool()>& condition, DWORD dwTimeoutMs);
 
 // Runs the action on the first window of this thread with the caption, once it is shown:
 // for the modal dialogs and menus that a command opens.
