@@ -57,14 +57,7 @@ bool AssistantProcess::Stop()
 {
     if (!m_process.hProcess)
         return false;
-    if (IsWindow(m_hDialog))
-        PostMessageA(m_hDialog, WM_CLOSE, 0, 0);
-    bool bEnded = WaitForSingleObject(m_process.hProcess, 10000) == WAIT_OBJECT_0;
-    if (!bEnded)
-        TerminateProcess(m_process.hProcess, 1);
-    CloseHandle(m_process.hProcess);
-    CloseHandle(m_process.hThread);
-    m_process = {};
+    const bool bEnded = EndTestProcess(m_process, m_hDialog, 10000);
     m_hDialog = nullptr;
     for (const char* file : {"Quorvane.exe", "Register.dll", "Quorvane.ini", "DebugLog.txt"})
         DeleteFileA((m_folder + file).c_str());

@@ -89,14 +89,7 @@ public:
     // Closes the window and waits for its program to end.
     void Close()
     {
-        if (!m_process.hProcess)
-            return;
-        PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
-        if (WaitForSingleObject(m_process.hProcess, 5000) != WAIT_OBJECT_0)
-            TerminateProcess(m_process.hProcess, 1);
-        CloseHandle(m_process.hProcess);
-        CloseHandle(m_process.hThread);
-        m_process = {};
+        EndTestProcess(m_process, m_hWnd, 5000);
         m_hWnd = nullptr;
     }
 

@@ -68,6 +68,21 @@ bool StartTestProcess(std::string commandLine, const char* pszFolder, PROCESS_IN
     return true;
 }
 
+bool EndTestProcess(PROCESS_INFORMATION& process, HWND hWindow, DWORD dwTimeoutMs)
+{
+    if (!process.hProcess)
+        return false;
+    if (hWindow)
+        PostMessageA(hWindow, WM_CLOSE, 0, 0);
+    const bool bEnded = WaitForSingleObject(process.hProcess, dwTimeoutMs) == WAIT_OBJECT_0;
+    if (!bEnded)
+        TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    process = {};
+    return bEnded;
+}
+
 std::string LogValue(const std::string& line, const std::string& key)
 {
     std::istringstream words(line);
@@ -106,13 +121,7 @@ void TableProcess::Stop()
 {
     if (!m_process.hProcess)
         return;
-    if (m_hFrame)
-        PostMessageA(m_hFrame, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(m_process.hProcess, 5000) != WAIT_OBJECT_0)
-        TerminateProcess(m_process.hProcess, 1);
-    CloseHandle(m_process.hProcess);
-    CloseHandle(m_process.hThread);
-    m_process = {};
+    EndTestProcess(m_process, m_hFrame, 5000);
     m_hFrame = m_hPage = nullptr;
     DeleteFileA(m_logPath.c_str());
 }

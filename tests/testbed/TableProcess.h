@@ -69,6 +69,10 @@ HWND FindProcessWindow(DWORD processId, const char* pszClass, const char* pszCap
 // test process ends, so that a test stopped by its timeout leaves no window behind for the
 // tests after it.
 bool StartTestProcess(std::string commandLine, const char* pszFolder, PROCESS_INFORMATION& process);
+// Closes the process's window (null: none), waits up to dwTimeoutMs for the process to end, ends
+// it when it does not, and lets its handles go. True when it ended by itself; false too when
+// there was no process.
+bool EndTestProcess(PROCESS_INFORMATION& process, HWND hWindow, DWORD dwTimeoutMs);
 
 // Splits "name=value" words of a log line; the value of a missing key is empty.
 std::string LogValue(const std::string& line, const std::string& key);
