@@ -8,21 +8,24 @@
 xvfb_pids=()
 wine_prefixes=()
 
+# A display of our own: Xvfb picks a free number itself and reports it once it takes
+# connections, so that suites started at the same moment never share one.
 start_display() {
-  local n
-  for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-      xvfb_pids+=($!)
+  local numfile n _
+  numfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+  xvfb_pids+=($!)
+  for _ in $(seq 100); do
+    n=$(tr -dc 0-9 <"$numfile")
+    if [ -n "$n" ]; then
+      rm -f "$numfile"
       export DISPLAY=":$n"
-      for _ in $(seq 50); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.1
-      done
-      kill "$!" 2>/dev/null || true
+      return 0
     fi
+    sleep 0.1
   done
-  echo "no free X display" >&2
+  rm -f "$numfile"
+  echo "no X display" >&2
   return 1
 }
 
