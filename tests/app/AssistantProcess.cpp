@@ -105,15 +105,6 @@ void WaitForPointerAt(POINT pt)
     }
 }
 
-bool WaitUntil(const std::function<bool()>& condition, DWORD dwTimeoutMs)
-{
-    for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < dwTimeoutMs; WaitPumping(10)) {
-        if (condition())
-            return true;
-    }
-    return condition();
-}
-
 int CountPresses(InputLog& input)
 {
     int n = 0;

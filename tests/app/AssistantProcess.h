@@ -4,8 +4,9 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <string>
+
+#include "tests/toolkit/Deadline.h"
 
 class AssistantProcess
 {
@@ -50,9 +51,6 @@ extern const POINT kRestPoint;
 void MovePointerSteadily(POINT pt);
 // Until the pointer has stayed at the point for 100 ms, or 2 s have passed.
 void WaitForPointerAt(POINT pt);
-
-// Pumps messages until the condition holds; false when it never does.
-bool WaitUntil(const std::function<bool()>& condition, DWORD dwTimeoutMs);
 
 class InputLog;
 // The primary-button presses of synthetic input that the log has seen, wherever they went.
