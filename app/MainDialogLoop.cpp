@@ -109,9 +109,11 @@ void CBaseTemplateDlg::OnMonitorTimer()
     }
     if (m_screen.IsGameFound() || m_screen.LocateGame()) {
         MonitorStep();
+    } else if (m_screen.IsAnchorCovered()) {
+        SetText(0, kCoveredText, TRUE);
     } else if (!m_screen.HasWindow()) {
         SetText(0, "Game Not Found", TRUE);
-    } else if (!m_screen.IsGameFound()) {
+    } else {
         SetText(0, g_bZoomResetPending ? "searching for game area" : "Searching for game area", TRUE);
     }
     KeepOffTheGame();
@@ -119,9 +121,9 @@ void CBaseTemplateDlg::OnMonitorTimer()
 }
 
 // The dialog stands beside the game, never over what is read of it: the analysis would read the
-// dialog where the game is, and the game window search refuses a game whose anchor it hides.
-// Where it opened it may hide the whole game, which is then never found: there it also leaves a
-// browser's page. Anywhere else that the user (or another program) put it, it stays.
+// dialog where the game is, and a game whose anchor it hides is not found. Where it opened it may
+// hide the whole game, which is then never found: there it also leaves a browser's page. Anywhere
+// else that the user (or another program) put it, it stays.
 void CBaseTemplateDlg::KeepOffTheGame()
 {
     if (IsMouseButtonDown(false))
@@ -131,18 +133,17 @@ void CBaseTemplateDlg::KeepOffTheGame()
         return;
     HWND hGame = m_screen.GetWindow();
     std::vector<RECT> areas;
-    const GameScreen::AnchorRefusal& refusal = m_screen.GetAnchorRefusal();
+    const GameScreen::AnchorCover& anchor = m_screen.GetAnchorCover();
+    RECT rcPage;
     if (m_screen.IsGameFound()) {
         if (!m_screen.IsCoveredBy(m_hWnd))
             return;
         areas = m_screen.GetReadAreas();
-    } else if (refusal.hOver == m_hWnd) {
-        hGame = refusal.hGame;
-        areas = {refusal.rcAnchor};
+    } else if (std::find(anchor.over.begin(), anchor.over.end(), m_hWnd) != anchor.over.end()) {
+        hGame = anchor.hGame;
+        areas = {anchor.rcAnchor};
     } else if (PointsEqual(rcDialog.left, rcDialog.top, m_ptOwnPlace.x, m_ptOwnPlace.y) && hGame &&
-               IsBrowserWindow(hGame)) {
-        RECT rcPage;
-        ::GetClientRect(hGame, &rcPage);
+               IsBrowserWindow(hGame) && ::GetClientRect(hGame, &rcPage)) {
         ::MapWindowPoints(hGame, nullptr, reinterpret_cast<POINT*>(&rcPage), 2);
         areas = {rcPage};
         const std::vector<HWND> covers = FindCovers(hGame, areas);

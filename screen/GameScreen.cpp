@@ -4,6 +4,7 @@
 
 #include "screen/BrowserWindow.h"
 #include "screen/Globals.h"
+#include "screen/WindowCover.h"
 #include "screen/WindowFinder.h"
 #include "settings/Globals.h"
 #include "toolkit/Capture.h"
@@ -91,7 +92,8 @@ bool SameSize(const RECT& a, const RECT& b)
 } // namespace
 
 GameScreen::GameScreen()
-    : m_hWnd(nullptr), m_nAnchorX(0), m_nAnchorY(0), m_rcCapture(), m_bSettled(false), m_dwStillSince(0)
+    : m_hWnd(nullptr), m_nAnchorX(0), m_nAnchorY(0), m_rcCapture(), m_bSettled(false), m_dwStillSince(0),
+      m_hAnchorWnd(nullptr), m_ptAnchorMatch()
 {
 }
 
@@ -105,7 +107,7 @@ GameScreen::~GameScreen()
 bool GameScreen::FindGameWindow()
 {
     m_hWnd = nullptr;
-    m_refusal = AnchorRefusal();
+    m_anchorCover = AnchorCover();
     HWND hDesktop = GetDesktopWindow();
     HWND hCached = g_hConfirmedGameWnd;
     if (IsWindow(hCached) && IsWindowVisible(hCached) && !IsIconic(hCached) && hCached != hDesktop) {
@@ -133,9 +135,7 @@ bool GameScreen::FindGameWindow()
             g_hConfirmedGameWnd = nullptr;
             m_hWnd = nullptr;
             if (hOver)
-                m_refusal = AnchorRefusal{hCandidate, hOver,
-                                          RECT{pt.x - kTrackedReach, pt.y - kTrackedReach,
-                                               pt.x + kTrackedReach + 1, pt.y + kTrackedReach + 1}};
+                RecordAnchorCover(hCandidate, pt);
         }
         break;
     }
@@ -208,10 +208,27 @@ bool GameScreen::LocateGame()
                                                  375, false, false, 15);
 
     s_bFound = FindAnchor(rcArea, nWidth);
-    if (!s_bFound)
+    if (s_bFound) {
+        m_hAnchorWnd = m_hWnd;
+        m_ptAnchorMatch = s_ptFound;
+    } else {
         m_nAnchorX = m_nAnchorY = 0;
+        // Lost where it was found a moment ago: whatever lies over that place hides it, and the
+        // game is there still. A window search that finds the cached window never sees that.
+        if (m_hWnd == m_hAnchorWnd)
+            RecordAnchorCover(m_hWnd, POINT{rc.left + m_ptAnchorMatch.x, rc.top + m_ptAnchorMatch.y});
+    }
     g_nMatchTolerance = 0;
     return s_bFound;
+}
+
+void GameScreen::RecordAnchorCover(HWND hGame, POINT ptScreen)
+{
+    const RECT rcAnchor = {ptScreen.x - kTrackedReach, ptScreen.y - kTrackedReach, ptScreen.x + kTrackedReach + 1,
+                           ptScreen.y + kTrackedReach + 1};
+    std::vector<HWND> over = FindCovers(hGame, {rcAnchor});
+    if (!over.empty())
+        m_anchorCover = AnchorCover{hGame, std::move(over), rcAnchor};
 }
 
 bool GameScreen::FindAnchor(const RECT& rcArea, int nWindowWidth)

@@ -42,16 +42,18 @@ public:
     // earlier may show the page where it was, or a page not yet drawn in its new layout.
     bool IsSettled() const { return m_bSettled; }
 
-    // The last window search turned a window down because another window lay over the game's
-    // known anchor there: that window, the one over the anchor and the anchor's search area on
-    // the screen (right and bottom exclusive). All null and empty when it turned none down.
-    struct AnchorRefusal
+    // The last locate lost the game because other windows lay over its anchor: the window search
+    // turned the game window down for it, or the anchor was not found where it was last found in
+    // that window. The game window, the windows over the anchor's place, topmost first, and that
+    // place on the screen (right and bottom exclusive). Null and empty when the anchor was not hidden.
+    struct AnchorCover
     {
-        HWND hGame = nullptr; // not owned
-        HWND hOver = nullptr; // not owned
+        HWND hGame = nullptr;   // not owned
+        std::vector<HWND> over; // not owned
         RECT rcAnchor = {};
     };
-    const AnchorRefusal& GetAnchorRefusal() const { return m_refusal; }
+    const AnchorCover& GetAnchorCover() const { return m_anchorCover; }
+    bool IsAnchorCovered() const { return !m_anchorCover.over.empty(); }
 
     bool HasWindow() const { return m_hWnd != nullptr; }
     bool IsGameFound() const { return m_hWnd && m_nAnchorX && m_nAnchorY; }
@@ -142,12 +144,16 @@ protected:
     bool m_bSettled;
     DWORD m_dwStillSince;                      // when the window was first captured at its current rectangle
     std::optional<TableReading> m_lastReading; // of the last analysis since then
-    AnchorRefusal m_refusal;
+    AnchorCover m_anchorCover;
+    HWND m_hAnchorWnd;  // not owned: the window in which the anchor was last found, or null
+    POINT m_ptAnchorMatch; // the match that found it there, game-window coordinates
 
 private:
     // After a full analysis that read state: whether the page has settled since the window last
     // moved or changed size.
     void CheckSettled(const StateString& state);
+    // Records the windows over the anchor's place around ptScreen in hGame, if any.
+    void RecordAnchorCover(HWND hGame, POINT ptScreen);
     bool FindAnchor(const RECT& rcArea, int nWindowWidth);
     // The search of one template list with one tolerance over an area; the first template
     // found gives its centre. Leaves g_nMatchTolerance at nTolerance.

@@ -115,9 +115,9 @@ TEST_F(WindowFinderTest, KnownAnchorMustBeTheGameWindowsOwnPixel)
         EXPECT_EQ(screen.GetWindow(), nullptr);
         EXPECT_EQ(g_hConfirmedGameWnd, nullptr);
         // What was turned down, and why: the window that hides the anchor's pixel.
-        const GameScreen::AnchorRefusal& refusal = screen.GetAnchorRefusal();
+        const GameScreen::AnchorCover& refusal = screen.GetAnchorCover();
         EXPECT_EQ(refusal.hGame, game.Handle());
-        EXPECT_EQ(refusal.hOver, tip.Handle());
+        EXPECT_EQ(refusal.over, std::vector<HWND>{tip.Handle()});
         EXPECT_TRUE(PtInRect(&refusal.rcAnchor, POINT{300, 400}));
     }
 
@@ -126,7 +126,7 @@ TEST_F(WindowFinderTest, KnownAnchorMustBeTheGameWindowsOwnPixel)
     EXPECT_TRUE(screen.FindGameWindow());
     EXPECT_EQ(screen.GetWindow(), game.Handle());
     EXPECT_EQ(g_hConfirmedGameWnd, game.Handle());
-    EXPECT_EQ(screen.GetAnchorRefusal().hOver, nullptr);
+    EXPECT_FALSE(screen.IsAnchorCovered());
 
     // Once confirmed, the game window stays the game window whatever lies above it...
     PictureWindow cover("QvBrowser", "Cover", RECT{50, 50, 950, 750});
