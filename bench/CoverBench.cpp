@@ -1,14 +1,20 @@
 // What looking for windows over the game costs a frame: GameScreen::Analyse on the testbed's
-// party table with 50 visible top-level windows above the game window, none of them over it,
-// against the same with none. The table is captured once and shown 1:1 by a plain window of our
-// own at the screen's top-left corner (no browser adjustment takes part); the other windows
-// stand in a grid to its right.
+// party table with 50 and with 200 visible top-level windows of another program above the game
+// window, none of them over it, against none. Under Wine a question about another program's
+// window goes to the server while one about our own is answered in the process, so the windows
+// belong to a second copy of this program. The table is captured once and shown 1:1 by a plain
+// window of our own at the screen's top-left corner (no browser adjustment takes part); the other
+// windows stand in a grid to its right.
 //
 // Usage: CoverBench
+// (CoverBench windows N is the other program: it shows N windows in that grid until it is told
+// to quit.)
 
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,49 +22,62 @@
 #include "bench/TableCapture.h"
 #include "screen/GameScreen.h"
 #include "screen/Globals.h"
+#include "screen/WindowCover.h"
 #include "settings/Globals.h"
 #include "tests/screen/PictureWindow.h"
 #include "tests/screen/TableTruth.h"
 #include "tests/testbed/TableProcess.h"
-#include "toolkit/Capture.h"
 #include "toolkit/Wait.h"
 
 namespace {
 
 const int kWidth = 880, kHeight = 720;
-const int kOtherWindows = 50;
+const int kWindowCounts[] = {50, 200};
 const int kTimedCalls = 200;
 
-// Small visible windows that take no activation, in rows right of the game window.
+// The other program: small visible windows that take no activation, ten to a row right of the
+// game window, until the thread is told to quit.
+int ShowOtherWindows(int nCount)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+    wc.lpszClassName = "QvCoverBenchOther";
+    RegisterClassA(&wc);
+    for (int i = 0; i < nCount; ++i) {
+        const int x = kWidth + 20 + (i % 10) * 36, y = 10 + (i / 10) * 36;
+        CreateWindowExA(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, wc.lpszClassName, "Other", WS_POPUP | WS_VISIBLE,
+                        x, y, 30, 30, nullptr, nullptr, wc.hInstance, nullptr);
+    }
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0)
+        DispatchMessageA(&msg);
+    return 0;
+}
+
+// The other program with its windows shown, for as long as the object lives.
 class OtherWindows
 {
 public:
     explicit OtherWindows(int nCount)
     {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
-        wc.lpszClassName = "QvCoverBenchOther";
-        RegisterClassA(&wc);
-        for (int i = 0; i < nCount; ++i) {
-            const int x = kWidth + 20 + (i % 5) * 70, y = 10 + (i / 5) * 95;
-            m_windows.push_back(CreateWindowExA(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, wc.lpszClassName,
-                                                "Other", WS_POPUP | WS_VISIBLE, x, y, 60, 80, nullptr,
-                                                nullptr, wc.hInstance, nullptr));
-        }
+        // It waits for input once its windows are made.
+        if (StartTestProcess("\"" + OwnFolder() + "CoverBench.exe\" windows " + std::to_string(nCount),
+                             nullptr, m_process))
+            WaitForInputIdle(m_process.hProcess, 20000);
         WaitPumping(200);
     }
     ~OtherWindows()
     {
-        for (HWND hWnd : m_windows)
-            DestroyWindow(hWnd);
+        PostThreadMessageA(m_process.dwThreadId, WM_QUIT, 0, 0);
+        EndTestProcess(m_process, nullptr, 5000);
     }
     OtherWindows(const OtherWindows&) = delete;
     OtherWindows& operator=(const OtherWindows&) = delete;
 
 private:
-    std::vector<HWND> m_windows; // owned: destroyed with the object
+    PROCESS_INFORMATION m_process = {}; // owned handles
 };
 
 int CountWindowsAbove(HWND hWnd)
@@ -69,24 +88,30 @@ int CountWindowsAbove(HWND hWnd)
     return n;
 }
 
-// The median time of Analyse, capture included, once the game is found; negative when it is not.
-double MeasureAnalyse(GameScreen& screen, const char* pszWhat)
+// The median times of Analyse, capture included, and of its look for covers alone, once the game
+// is found, with nOthers windows of another program beside the game window.
+void ReportAnalyse(GameScreen& screen, HWND hGame, int nOthers)
 {
     StateString state;
     if (!AnalyseSettled(screen, state)) {
-        std::printf("%s: the game was not found\n", pszWhat);
-        return -1;
+        std::printf("  %3d windows of another program: the game was not found\n", nOthers);
+        return;
     }
-    const double dMs = MedianMs(kTimedCalls, [&] { state = screen.Analyse(); });
-    if (screen.IsCovered())
-        std::printf("%s: the game counts as covered\n", pszWhat);
-    return dMs;
+    const double dAnalyseMs = MedianMs(kTimedCalls, [&] { state = screen.Analyse(); });
+    const std::vector<RECT> areas = screen.GetReadAreas();
+    const double dCoversMs = MedianMs(kTimedCalls, [&] { FindCovers(hGame, areas); });
+    std::printf("  %3d (%3d visible windows above the game):  %6.2f ms  %6.2f ms%s\n", nOthers,
+                CountWindowsAbove(hGame), dAnalyseMs, dCoversMs,
+                screen.IsCovered() ? "  (the game counts as covered)" : "");
 }
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc == 3 && !std::strcmp(argv[1], "windows"))
+        return ShowOtherWindows(std::atoi(argv[2]));
+
     g_hMainWnd = nullptr;
     g_nGameMode = 0;
     HBITMAP hPicture =
@@ -100,15 +125,13 @@ int main()
     window.Raise();
     GameScreen screen;
 
-    const int nAboveAlone = CountWindowsAbove(window.Handle());
-    const double dAlone = MeasureAnalyse(screen, "no other window");
-    OtherWindows others(kOtherWindows);
-    const int nAboveBeside = CountWindowsAbove(window.Handle());
-    const double dBeside = MeasureAnalyse(screen, "other windows beside the game");
-
-    std::printf("Party table, Analyse with its capture, median of %d calls:\n", kTimedCalls);
-    std::printf("  %2d visible windows above the game window:                %.2f ms\n", nAboveAlone, dAlone);
-    std::printf("  %2d visible windows above the game window, none over it:  %.2f ms\n", nAboveBeside,
-                dBeside);
+    std::printf("Party table, median of %d calls of Analyse with its capture, and of its look for covers\n"
+                "alone, by the number of another program's windows beside the game window:\n",
+                kTimedCalls);
+    ReportAnalyse(screen, window.Handle(), 0);
+    for (int nCount : kWindowCounts) {
+        OtherWindows others(nCount);
+        ReportAnalyse(screen, window.Handle(), nCount);
+    }
     return 0;
 }
