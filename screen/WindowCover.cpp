@@ -25,19 +25,29 @@ BOOL CALLBACK CollectAbove(HWND hWnd, LPARAM lParam)
 // the areas: invisible, click-through and fully transparent windows are not seen there.
 bool ShowsOver(HWND hWnd, const std::vector<RECT>& areas)
 {
-    // The cheap tests first: most windows above a game are hidden or lie elsewhere, and the
-    // point test is the dear one.
-    const LONG nStyle = GetWindowLongA(hWnd, GWL_STYLE);
+    // Under Wine every question about another program's window is a round trip to the window
+    // server. The place comes first, as it alone rules out most windows above a game: they lie
+    // elsewhere, or are hidden with no size. Then the style, and the point test, which asks
+    // the most, last. (GetWindowInfo would give style and place at once, but asks five times.)
     RECT rcWindow;
-    if (!(nStyle & WS_VISIBLE) || (nStyle & WS_MINIMIZE) || !GetWindowRect(hWnd, &rcWindow))
+    if (!GetWindowRect(hWnd, &rcWindow))
         return false;
+    std::vector<RECT> overlaps;
     for (const RECT& rcArea : areas) {
         RECT rcOverlap;
-        if (!IntersectRect(&rcOverlap, &rcWindow, &rcArea))
-            continue;
+        if (IntersectRect(&rcOverlap, &rcWindow, &rcArea))
+            overlaps.push_back(rcOverlap);
+    }
+    if (overlaps.empty())
+        return false;
+    const LONG nStyle = GetWindowLongA(hWnd, GWL_STYLE);
+    if (!(nStyle & WS_VISIBLE) || (nStyle & WS_MINIMIZE))
+        return false;
+    for (const RECT& rcOverlap : overlaps) {
         const POINT ptMiddle = {(rcOverlap.left + rcOverlap.right - 1) / 2,
                                 (rcOverlap.top + rcOverlap.bottom - 1) / 2};
-        if (GetAncestor(WindowFromPoint(ptMiddle), GA_ROOT) == hWnd)
+        const HWND hSeen = WindowFromPoint(ptMiddle);
+        if (hSeen == hWnd || GetAncestor(hSeen, GA_ROOT) == hWnd)
             return true;
     }
     return false;
@@ -50,9 +60,12 @@ std::vector<HWND> FindCovers(HWND hGame, const std::vector<RECT>& areas)
     std::vector<HWND> covers;
     if (areas.empty())
         return covers;
-    // One list of the whole z-order: a step at a time would ask the system once per window.
+    // One list of the whole z-order in one question: a step at a time asks once per window, and
+    // under Wine EnumWindows asks once more per window whether it still exists. The desktop's
+    // own list holds the same top-level windows in the same order (Wine's adds message-only
+    // windows after them, below any game).
     WindowsAbove walk = {hGame, {}};
-    EnumWindows(CollectAbove, reinterpret_cast<LPARAM>(&walk));
+    EnumDesktopWindows(nullptr, CollectAbove, reinterpret_cast<LPARAM>(&walk));
     if (!walk.bReached)
         return covers;
     for (HWND hWnd : walk.above) {
