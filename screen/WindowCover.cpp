@@ -32,18 +32,17 @@ bool ShowsOver(HWND hWnd, const std::vector<RECT>& areas)
     RECT rcWindow;
     if (!GetWindowRect(hWnd, &rcWindow))
         return false;
-    std::vector<RECT> overlaps;
+    bool bStyleAsked = false;
     for (const RECT& rcArea : areas) {
         RECT rcOverlap;
-        if (IntersectRect(&rcOverlap, &rcWindow, &rcArea))
-            overlaps.push_back(rcOverlap);
-    }
-    if (overlaps.empty())
-        return false;
-    const LONG nStyle = GetWindowLongA(hWnd, GWL_STYLE);
-    if (!(nStyle & WS_VISIBLE) || (nStyle & WS_MINIMIZE))
-        return false;
-    for (const RECT& rcOverlap : overlaps) {
+        if (!IntersectRect(&rcOverlap, &rcWindow, &rcArea))
+            continue;
+        if (!bStyleAsked) {
+            const LONG nStyle = GetWindowLongA(hWnd, GWL_STYLE);
+            if (!(nStyle & WS_VISIBLE) || (nStyle & WS_MINIMIZE))
+                return false;
+            bStyleAsked = true;
+        }
         const POINT ptMiddle = {(rcOverlap.left + rcOverlap.right - 1) / 2,
                                 (rcOverlap.top + rcOverlap.bottom - 1) / 2};
         const HWND hSeen = WindowFromPoint(ptMiddle);
