@@ -1,13 +1,16 @@
 #include "toolkit/Input.h"
 
+#include "tests/toolkit/Deadline.h"
 #include "tests/toolkit/InputLog.h"
 #include "tests/toolkit/TestWindow.h"
 #include "toolkit/Wait.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -44,6 +47,21 @@ protected:
         WaitPumping(100);
         m_window.ClearMessages();
         m_log.Clear();
+    }
+
+    // Sends one button event, the program's own (marked) or the user's, and waits until every hook
+    // has taken it.
+    void SendButton(DWORD dwFlags, bool bOwn)
+    {
+        const size_t nFrom = m_log.Inputs().size();
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = dwFlags;
+        input.mi.dwExtraInfo = bOwn ? kOwnInputMark : 0;
+        SendInput(1, &input, sizeof(input));
+        ASSERT_NE(m_log.WaitFor(
+                      nFrom, [](const LoggedInput&) { return true; }, Deadline(1000)),
+                  InputLog::kNone);
     }
 
     // Under Wine the cursor drifts back to wherever the X pointer last rested some 100 ms after a
@@ -210,16 +228,115 @@ TEST_F(Input, ButtonStateFollowsTheSwap)
         SettlePointer();
         EXPECT_FALSE(IsMouseButtonDown(false));
         EXPECT_FALSE(IsMouseButtonDown(true));
-        INPUT input = {};
-        input.type = INPUT_MOUSE;
-        input.mi.dwFlags = c.down;
-        SendInput(1, &input, sizeof(input));
-        WaitPumping(20);
+        SendButton(c.down, false);
         EXPECT_EQ(IsMouseButtonDown(false), c.primary);
         EXPECT_EQ(IsMouseButtonDown(true), c.secondary);
-        input.mi.dwFlags = c.up;
-        SendInput(1, &input, sizeof(input));
-        WaitPumping(20);
+        SendButton(c.up, false);
+    }
+}
+
+// The user's buttons are told from ours by our mark: a press of ours neither counts as the
+// user's nor ends the user's hold, whichever of the two comes first.
+TEST_F(Input, OurOwnPressesNeitherMakeNorEndTheUsersHold)
+{
+    struct Step
+    {
+        DWORD flags;
+        bool own;
+        bool primary, secondary; // what is reported after the step
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const DWORD kLeftDown = MOUSEEVENTF_LEFTDOWN, kLeftUp = MOUSEEVENTF_LEFTUP;
+    const DWORD kRightDown = MOUSEEVENTF_RIGHTDOWN, kRightUp = MOUSEEVENTF_RIGHTUP;
+    const Case kCases[] = {
+        {"ours alone", {{kLeftDown, true, false, false}, {kLeftUp, true, false, false}}},
+        {"ours while the user holds",
+         {{kLeftDown, false, true, false},
+          {kLeftUp, true, true, false},
+          {kLeftDown, true, true, false},
+          {kLeftUp, true, true, false},
+          {kLeftUp, false, false, false}}},
+        {"the user's during ours",
+         {{kLeftDown, true, false, false},
+          {kLeftDown, false, true, false},
+          {kLeftUp, true, true, false},
+          {kLeftUp, false, false, false}}},
+        {"the secondary button",
+         {{kRightDown, false, false, true},
+          {kRightDown, true, false, true},
+          {kRightUp, true, false, true},
+          {kRightUp, false, false, false}}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        SettlePointer();
+        ASSERT_FALSE(IsMouseButtonDown(false));
+        ASSERT_FALSE(IsMouseButtonDown(true));
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& step = c.steps[i];
+            SendButton(step.flags, step.own);
+            EXPECT_EQ(IsMouseButtonDown(false), step.primary) << "step " << i;
+            EXPECT_EQ(IsMouseButtonDown(true), step.secondary) << "step " << i;
+        }
+    }
+}
+
+// The user's press wins over a click of ours wherever it falls: held before the click, nothing of
+// ours is sent; pressed while the pointer waits over the window, nothing is pressed; pressed after
+// our press, the pointer is the user's and is not put back. The press comes right after the
+// record of ours it answers, and the waits of the click leave it time to land.
+TEST_F(Input, NothingOfOursFollowsTheUsersPress)
+{
+    struct Case
+    {
+        const char* what;
+        UINT after; // our record that the user's press follows; 0: before the click
+        std::vector<UINT> ours;
+        bool bPressed;
+    };
+    const Case kCases[] = {
+        {"held before the click", 0, {}, false},
+        {"pressed while the pointer waits", WM_MOUSEMOVE, {WM_MOUSEMOVE}, false},
+        {"pressed after our press", WM_LBUTTONUP, {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}, true},
+    };
+    const auto isUsersPress = [](const LoggedInput& r) { return !r.bOwn && r.message == WM_LBUTTONDOWN; };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        SettlePointer();
+        ASSERT_FALSE(IsMouseButtonDown(false));
+        if (!c.after)
+            SendButton(MOUSEEVENTF_LEFTDOWN, false);
+        std::thread user([&] {
+            if (c.after && m_log.WaitFor(
+                               0, [&](const LoggedInput& r) { return r.bOwn && r.message == c.after; },
+                               Deadline(5000)) != InputLog::kNone) {
+                INPUT input = {};
+                input.type = INPUT_MOUSE;
+                input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+                SendInput(1, &input, sizeof(input));
+            }
+        });
+        const DWORD dwWaitMs = Deadline(150);
+        EXPECT_EQ(ClickInRect(m_window.Handle(), 40, 60, 44, 64, 0, true, false, dwWaitMs, dwWaitMs),
+                  c.bPressed);
+        user.join();
+        const size_t nPress = m_log.WaitFor(0, isUsersPress, Deadline(1000));
+        ASSERT_NE(nPress, InputLog::kNone);
+        const std::vector<LoggedInput> records = m_log.Inputs();
+        std::vector<UINT> ours;
+        for (size_t i = 0; i < nPress; ++i) {
+            if (records[i].bOwn)
+                ours.push_back(records[i].message);
+        }
+        EXPECT_EQ(ours, c.ours);
+        EXPECT_TRUE(std::none_of(records.begin() + nPress, records.end(), [](const LoggedInput& r) {
+            return r.bOwn;
+        })) << "ours after the user's press";
+        SendButton(MOUSEEVENTF_LEFTUP, false);
     }
 }
 
@@ -367,3 +484,4 @@ TEST_F(Input, ACheckedClickPressesNothingOnAWindowThatDoesNotAnswer)
     EXPECT_EQ(game.Messages().size(), 2u);
     CloseHandle(hThread);
 }
+
