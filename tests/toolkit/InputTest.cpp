@@ -95,6 +95,127 @@ protected:
     POINT m_offset = {};
 };
 
+// A page window whose thread stops pumping while it is busy. Busy, it answers the first message
+// sent to it and then has another thread resize it (a resize of another thread's window is sent
+// to that thread, and waits for it); it watches the resize arrive and then one more message queue
+// behind it, and only then works them off, in the order they came. It records the order in which
+// it handled WM_NULL and WM_SIZE.
+class BusyPage
+{
+public:
+    BusyPage(int x, int y, int nWidth, int nHeight) : m_hReady(CreateEventA(nullptr, FALSE, FALSE, nullptr))
+    {
+        m_thread = std::thread([=] { Run(x, y, nWidth, nHeight); });
+        WaitForSingleObject(m_hReady, INFINITE);
+    }
+    ~BusyPage()
+    {
+        PostMessage(m_hWnd, WM_CLOSE, 0, 0);
+        m_thread.join();
+        if (m_resizer.joinable())
+            m_resizer.join();
+        CloseHandle(m_hReady);
+    }
+    BusyPage(const BusyPage&) = delete;
+    BusyPage& operator=(const BusyPage&) = delete;
+
+    HWND Handle() const { return m_hWnd; }
+    // Returns once the thread is busy; the resize, when it comes, is to nWidth x nHeight.
+    void BecomeBusy(int nWidth, int nHeight)
+    {
+        m_size = {nWidth, nHeight};
+        PostMessage(m_hWnd, kBecomeBusy, 0, 0);
+        WaitForSingleObject(m_hReady, INFINITE);
+    }
+    std::vector<UINT> Handled()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return m_handled;
+    }
+
+private:
+    static const UINT kBecomeBusy = WM_APP;
+
+    void Run(int x, int y, int nWidth, int nHeight)
+    {
+        static const char kClass[] = "QuorvaneBusyPage";
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = WndProc;
+        wc.hInstance = GetModuleHandle(nullptr);
+        wc.lpszClassName = kClass;
+        RegisterClassA(&wc);
+        m_hWnd = CreateWindowExA(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kClass, "busy page", WS_POPUP | WS_VISIBLE,
+                                 x, y, nWidth, nHeight, nullptr, nullptr, GetModuleHandle(nullptr), this);
+        SetEvent(m_hReady);
+        MSG msg;
+        while (GetMessage(&msg, nullptr, 0, 0) > 0)
+            DispatchMessage(&msg);
+    }
+
+    // Runs inside the handler of kBecomeBusy: nothing is pumped until it returns, but for the one
+    // answer it gives.
+    void BeBusy()
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_handled.clear();
+        }
+        GetQueueStatus(QS_SENDMESSAGE);
+        SetEvent(m_hReady);
+        WaitForNewSentMessage(); // the click's first check
+        MSG msg;
+        PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
+        GetQueueStatus(QS_SENDMESSAGE);
+        m_resizer = std::thread([this] {
+            SetWindowPos(m_hWnd, nullptr, 0, 0, m_size.cx, m_size.cy,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        });
+        WaitForNewSentMessage(); // the resize
+        WaitForNewSentMessage(); // the click's check right before its press, behind the resize
+    }
+
+    // Until a message sent by another thread has arrived since the last look.
+    static void WaitForNewSentMessage()
+    {
+        const DWORD dwTimeoutMs = Deadline(5000);
+        for (DWORD dwStart = GetTickCount(); !(LOWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) &&
+                                             GetTickCount() - dwStart < dwTimeoutMs;)
+            Sleep(1);
+    }
+
+    static LRESULT CALLBACK WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_NCCREATE)
+            SetWindowLongPtr(
+                hWnd, GWLP_USERDATA,
+                reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCT*>(lParam)->lpCreateParams));
+        auto* pThis = reinterpret_cast<BusyPage*>(GetWindowLongPtr(hWnd, GWLP_USERDATA));
+        switch (message) {
+        case kBecomeBusy:
+            pThis->BeBusy();
+            return 0;
+        case WM_NULL:
+        case WM_SIZE: {
+            std::lock_guard<std::mutex> guard(pThis->m_mutex);
+            pThis->m_handled.push_back(message);
+            break;
+        }
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        }
+        return DefWindowProc(hWnd, message, wParam, lParam);
+    }
+
+    HANDLE m_hReady;       // owned: set once the window is made, and once the thread is busy
+    HWND m_hWnd = nullptr; // owned by m_thread, which destroys it
+    SIZE m_size = {};
+    std::mutex m_mutex;
+    std::vector<UINT> m_handled;
+    std::thread m_thread;
+    std::thread m_resizer;
+};
+
 } // namespace
 
 TEST(MouseCoordinates, NormaliseOverTheScreenSizeLessOne)
@@ -485,3 +606,23 @@ TEST_F(Input, ACheckedClickPressesNothingOnAWindowThatDoesNotAnswer)
     CloseHandle(hThread);
 }
 
+// The page is asked for its answer before its rectangle is looked at: a busy page that another
+// thread resizes meanwhile handles the resize before it answers, so what the checks after the
+// answer see is the page as it is now. Looked at before the answer, the rectangle is still the
+// old one while the resize waits in the page's queue, and the press would go to the old place.
+TEST_F(Input, ACheckedClickAsksABusyPageBeforeItLooksAtItsRectangle)
+{
+    BusyPage page(120, 560, 300, 200);
+    RECT rcRead;
+    GetWindowRect(page.Handle(), &rcRead);
+    SettlePointer();
+    page.BecomeBusy(340, 240);
+    EXPECT_FALSE(
+        ClickInCapturedWindow(page.Handle(), rcRead, 100, 100, 104, 104, 0, true, 20, Deadline(200)));
+    ASSERT_EQ(page.Handled(), (std::vector<UINT>{WM_NULL, WM_SIZE, WM_NULL}))
+        << "the resize did not come between the click's two checks";
+    EXPECT_EQ(m_log.WaitFor(
+                  0, [](const LoggedInput& r) { return r.message != WM_MOUSEMOVE; }, Deadline(200)),
+              InputLog::kNone)
+        << "pressed at the page's old place";
+}
