@@ -45,7 +45,7 @@ const UINT kPlayTimeMs[] = {3600000, 7200000, 14400000, 28800000, 57600000, 8640
 // The stop gesture and the keep-in-front wait, one set for the process.
 POINT s_ptGestureRef = {0, 0};
 DWORD s_dwGestureStart = 0;
-bool s_bGestureStartTaken = false;
+bool s_bGestureHeld = false;
 bool s_bActivationWait = false;
 
 bool IsHintValid()
@@ -179,27 +179,28 @@ void CBaseTemplateDlg::OnAutoPlayTimer()
 }
 
 // The primary button held for three seconds without moving far, anywhere but on the Auto-play
-// button, stops auto-play. It is sampled at the auto-play ticks only.
+// button, stops auto-play. It is sampled at the auto-play ticks only and counted from the first
+// tick that sees it held: counted from the last tick that saw it up, a shorter press would do.
+// A hold on the Auto-play button is a press of that button and counts for nothing, and a hold
+// that stopped auto-play is spent: a later run counts only a hold of its own. The button is the
+// user's own, which our clicks neither end nor restart: none starts while it is held, and one
+// under way is over before a tick looks.
 void CBaseTemplateDlg::CheckStopGesture()
 {
-    if (!s_bGestureStartTaken) {
-        s_dwGestureStart = ::GetTickCount();
-        s_bGestureStartTaken = true;
-    }
-    if (!IsMouseButtonDown(false) || !g_bAutoPlay) {
-        s_dwGestureStart = ::GetTickCount();
+    POINT cur;
+    if (!IsMouseButtonDown(false) || !g_bAutoPlay || !::GetCursorPos(&cur) ||
+        ::WindowFromPoint(cur) == ::GetDlgItem(m_hWnd, kIdAutoPlay)) {
+        s_bGestureHeld = false;
         return;
     }
-    POINT cur;
-    ::GetCursorPos(&cur);
-    if (Distance(s_ptGestureRef.x, s_ptGestureRef.y, cur.x, cur.y) > kStopGestureSlack) {
+    if (!s_bGestureHeld || Distance(s_ptGestureRef.x, s_ptGestureRef.y, cur.x, cur.y) > kStopGestureSlack) {
+        s_bGestureHeld = true;
         s_ptGestureRef = cur;
         s_dwGestureStart = ::GetTickCount();
     }
     if (::GetTickCount() - s_dwGestureStart >= kStopGestureMs) {
-        ::GetCursorPos(&cur);
-        if (::WindowFromPoint(cur) != ::GetDlgItem(m_hWnd, kIdAutoPlay))
-            OnAutoPlay();
+        s_bGestureHeld = false;
+        OnAutoPlay();
     }
 }
 

@@ -1,13 +1,16 @@
 #include "toolkit/Input.h"
 
+#include "tests/toolkit/Deadline.h"
 #include "tests/toolkit/InputLog.h"
 #include "tests/toolkit/TestWindow.h"
 #include "toolkit/Wait.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -46,6 +49,21 @@ protected:
         m_log.Clear();
     }
 
+    // Sends one button event, the program's own (marked) or the user's, and waits until every hook
+    // has taken it.
+    void SendButton(DWORD dwFlags, bool bOwn)
+    {
+        const size_t nFrom = m_log.Inputs().size();
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = dwFlags;
+        input.mi.dwExtraInfo = bOwn ? kOwnInputMark : 0;
+        SendInput(1, &input, sizeof(input));
+        ASSERT_NE(m_log.WaitFor(
+                      nFrom, [](const LoggedInput&) { return true; }, Deadline(1000)),
+                  InputLog::kNone);
+    }
+
     // Under Wine the cursor drifts back to wherever the X pointer last rested some 100 ms after a
     // synthetic move, restored or not, so the restore is read from the records the system took:
     // the pointer's last record is a move that lands exactly at home.
@@ -75,6 +93,127 @@ protected:
     TestWindow m_window{500, 400, 300, 220, nullptr, WS_OVERLAPPED | WS_CAPTION};
     InputLog m_log;
     POINT m_offset = {};
+};
+
+// A page window whose thread stops pumping while it is busy. Busy, it answers the first message
+// sent to it and then has another thread resize it (a resize of another thread's window is sent
+// to that thread, and waits for it); it watches the resize arrive and then one more message queue
+// behind it, and only then works them off, in the order they came. It records the order in which
+// it handled WM_NULL and WM_SIZE.
+class BusyPage
+{
+public:
+    BusyPage(int x, int y, int nWidth, int nHeight) : m_hReady(CreateEventA(nullptr, FALSE, FALSE, nullptr))
+    {
+        m_thread = std::thread([=] { Run(x, y, nWidth, nHeight); });
+        WaitForSingleObject(m_hReady, INFINITE);
+    }
+    ~BusyPage()
+    {
+        PostMessage(m_hWnd, WM_CLOSE, 0, 0);
+        m_thread.join();
+        if (m_resizer.joinable())
+            m_resizer.join();
+        CloseHandle(m_hReady);
+    }
+    BusyPage(const BusyPage&) = delete;
+    BusyPage& operator=(const BusyPage&) = delete;
+
+    HWND Handle() const { return m_hWnd; }
+    // Returns once the thread is busy; the resize, when it comes, is to nWidth x nHeight.
+    void BecomeBusy(int nWidth, int nHeight)
+    {
+        m_size = {nWidth, nHeight};
+        PostMessage(m_hWnd, kBecomeBusy, 0, 0);
+        WaitForSingleObject(m_hReady, INFINITE);
+    }
+    std::vector<UINT> Handled()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return m_handled;
+    }
+
+private:
+    static const UINT kBecomeBusy = WM_APP;
+
+    void Run(int x, int y, int nWidth, int nHeight)
+    {
+        static const char kClass[] = "QuorvaneBusyPage";
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = WndProc;
+        wc.hInstance = GetModuleHandle(nullptr);
+        wc.lpszClassName = kClass;
+        RegisterClassA(&wc);
+        m_hWnd = CreateWindowExA(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kClass, "busy page", WS_POPUP | WS_VISIBLE,
+                                 x, y, nWidth, nHeight, nullptr, nullptr, GetModuleHandle(nullptr), this);
+        SetEvent(m_hReady);
+        MSG msg;
+        while (GetMessage(&msg, nullptr, 0, 0) > 0)
+            DispatchMessage(&msg);
+    }
+
+    // Runs inside the handler of kBecomeBusy: nothing is pumped until it returns, but for the one
+    // answer it gives.
+    void BeBusy()
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_handled.clear();
+        }
+        GetQueueStatus(QS_SENDMESSAGE);
+        SetEvent(m_hReady);
+        WaitForNewSentMessage(); // the click's first check
+        MSG msg;
+        PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
+        GetQueueStatus(QS_SENDMESSAGE);
+        m_resizer = std::thread([this] {
+            SetWindowPos(m_hWnd, nullptr, 0, 0, m_size.cx, m_size.cy,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        });
+        WaitForNewSentMessage(); // the resize
+        WaitForNewSentMessage(); // the click's check right before its press, behind the resize
+    }
+
+    // Until a message sent by another thread has arrived since the last look.
+    static void WaitForNewSentMessage()
+    {
+        const DWORD dwTimeoutMs = Deadline(5000);
+        for (DWORD dwStart = GetTickCount(); !(LOWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) &&
+                                             GetTickCount() - dwStart < dwTimeoutMs;)
+            Sleep(1);
+    }
+
+    static LRESULT CALLBACK WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_NCCREATE)
+            SetWindowLongPtr(
+                hWnd, GWLP_USERDATA,
+                reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCT*>(lParam)->lpCreateParams));
+        auto* pThis = reinterpret_cast<BusyPage*>(GetWindowLongPtr(hWnd, GWLP_USERDATA));
+        switch (message) {
+        case kBecomeBusy:
+            pThis->BeBusy();
+            return 0;
+        case WM_NULL:
+        case WM_SIZE: {
+            std::lock_guard<std::mutex> guard(pThis->m_mutex);
+            pThis->m_handled.push_back(message);
+            break;
+        }
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        }
+        return DefWindowProc(hWnd, message, wParam, lParam);
+    }
+
+    HANDLE m_hReady;       // owned: set once the window is made, and once the thread is busy
+    HWND m_hWnd = nullptr; // owned by m_thread, which destroys it
+    SIZE m_size = {};
+    std::mutex m_mutex;
+    std::vector<UINT> m_handled;
+    std::thread m_thread;
+    std::thread m_resizer;
 };
 
 } // namespace
@@ -210,16 +349,115 @@ TEST_F(Input, ButtonStateFollowsTheSwap)
         SettlePointer();
         EXPECT_FALSE(IsMouseButtonDown(false));
         EXPECT_FALSE(IsMouseButtonDown(true));
-        INPUT input = {};
-        input.type = INPUT_MOUSE;
-        input.mi.dwFlags = c.down;
-        SendInput(1, &input, sizeof(input));
-        WaitPumping(20);
+        SendButton(c.down, false);
         EXPECT_EQ(IsMouseButtonDown(false), c.primary);
         EXPECT_EQ(IsMouseButtonDown(true), c.secondary);
-        input.mi.dwFlags = c.up;
-        SendInput(1, &input, sizeof(input));
-        WaitPumping(20);
+        SendButton(c.up, false);
+    }
+}
+
+// The user's buttons are told from ours by our mark: a press of ours neither counts as the
+// user's nor ends the user's hold, whichever of the two comes first.
+TEST_F(Input, OurOwnPressesNeitherMakeNorEndTheUsersHold)
+{
+    struct Step
+    {
+        DWORD flags;
+        bool own;
+        bool primary, secondary; // what is reported after the step
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const DWORD kLeftDown = MOUSEEVENTF_LEFTDOWN, kLeftUp = MOUSEEVENTF_LEFTUP;
+    const DWORD kRightDown = MOUSEEVENTF_RIGHTDOWN, kRightUp = MOUSEEVENTF_RIGHTUP;
+    const Case kCases[] = {
+        {"ours alone", {{kLeftDown, true, false, false}, {kLeftUp, true, false, false}}},
+        {"ours while the user holds",
+         {{kLeftDown, false, true, false},
+          {kLeftUp, true, true, false},
+          {kLeftDown, true, true, false},
+          {kLeftUp, true, true, false},
+          {kLeftUp, false, false, false}}},
+        {"the user's during ours",
+         {{kLeftDown, true, false, false},
+          {kLeftDown, false, true, false},
+          {kLeftUp, true, true, false},
+          {kLeftUp, false, false, false}}},
+        {"the secondary button",
+         {{kRightDown, false, false, true},
+          {kRightDown, true, false, true},
+          {kRightUp, true, false, true},
+          {kRightUp, false, false, false}}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        SettlePointer();
+        ASSERT_FALSE(IsMouseButtonDown(false));
+        ASSERT_FALSE(IsMouseButtonDown(true));
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& step = c.steps[i];
+            SendButton(step.flags, step.own);
+            EXPECT_EQ(IsMouseButtonDown(false), step.primary) << "step " << i;
+            EXPECT_EQ(IsMouseButtonDown(true), step.secondary) << "step " << i;
+        }
+    }
+}
+
+// The user's press wins over a click of ours wherever it falls: held before the click, nothing of
+// ours is sent; pressed while the pointer waits over the window, nothing is pressed; pressed after
+// our press, the pointer is the user's and is not put back. The press comes right after the
+// record of ours it answers, and the waits of the click leave it time to land.
+TEST_F(Input, NothingOfOursFollowsTheUsersPress)
+{
+    struct Case
+    {
+        const char* what;
+        UINT after; // our record that the user's press follows; 0: before the click
+        std::vector<UINT> ours;
+        bool bPressed;
+    };
+    const Case kCases[] = {
+        {"held before the click", 0, {}, false},
+        {"pressed while the pointer waits", WM_MOUSEMOVE, {WM_MOUSEMOVE}, false},
+        {"pressed after our press", WM_LBUTTONUP, {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}, true},
+    };
+    const auto isUsersPress = [](const LoggedInput& r) { return !r.bOwn && r.message == WM_LBUTTONDOWN; };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        SettlePointer();
+        ASSERT_FALSE(IsMouseButtonDown(false));
+        if (!c.after)
+            SendButton(MOUSEEVENTF_LEFTDOWN, false);
+        std::thread user([&] {
+            if (c.after && m_log.WaitFor(
+                               0, [&](const LoggedInput& r) { return r.bOwn && r.message == c.after; },
+                               Deadline(5000)) != InputLog::kNone) {
+                INPUT input = {};
+                input.type = INPUT_MOUSE;
+                input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+                SendInput(1, &input, sizeof(input));
+            }
+        });
+        const DWORD dwWaitMs = Deadline(150);
+        EXPECT_EQ(ClickInRect(m_window.Handle(), 40, 60, 44, 64, 0, true, false, dwWaitMs, dwWaitMs),
+                  c.bPressed);
+        user.join();
+        const size_t nPress = m_log.WaitFor(0, isUsersPress, Deadline(1000));
+        ASSERT_NE(nPress, InputLog::kNone);
+        const std::vector<LoggedInput> records = m_log.Inputs();
+        std::vector<UINT> ours;
+        for (size_t i = 0; i < nPress; ++i) {
+            if (records[i].bOwn)
+                ours.push_back(records[i].message);
+        }
+        EXPECT_EQ(ours, c.ours);
+        EXPECT_TRUE(std::none_of(records.begin() + nPress, records.end(), [](const LoggedInput& r) {
+            return r.bOwn;
+        })) << "ours after the user's press";
+        SendButton(MOUSEEVENTF_LEFTUP, false);
     }
 }
 
@@ -366,4 +604,25 @@ TEST_F(Input, ACheckedClickPressesNothingOnAWindowThatDoesNotAnswer)
     EXPECT_EQ(m_log.Presses(), 2u);
     EXPECT_EQ(game.Messages().size(), 2u);
     CloseHandle(hThread);
+}
+
+// The page is asked for its answer before its rectangle is looked at: a busy page that another
+// thread resizes meanwhile handles the resize before it answers, so what the checks after the
+// answer see is the page as it is now. Looked at before the answer, the rectangle is still the
+// old one while the resize waits in the page's queue, and the press would go to the old place.
+TEST_F(Input, ACheckedClickAsksABusyPageBeforeItLooksAtItsRectangle)
+{
+    BusyPage page(120, 560, 300, 200);
+    RECT rcRead;
+    GetWindowRect(page.Handle(), &rcRead);
+    SettlePointer();
+    page.BecomeBusy(340, 240);
+    EXPECT_FALSE(
+        ClickInCapturedWindow(page.Handle(), rcRead, 100, 100, 104, 104, 0, true, 20, Deadline(200)));
+    ASSERT_EQ(page.Handled(), (std::vector<UINT>{WM_NULL, WM_SIZE, WM_NULL}))
+        << "the resize did not come between the click's two checks";
+    EXPECT_EQ(m_log.WaitFor(
+                  0, [](const LoggedInput& r) { return r.message != WM_MOUSEMOVE; }, Deadline(200)),
+              InputLog::kNone)
+        << "pressed at the page's old place";
 }
