@@ -1,11 +1,15 @@
 // Windows over the game where it is read: only a window that is really seen over one of the
-// areas covers it, whatever its class.
+// areas covers it, whatever its class, and the areas end where the game window's client area ends.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "screen/GameScreen.h"
+#include "screen/Globals.h"
 #include "screen/WindowCover.h"
+#include "settings/Globals.h"
+#include "tests/screen/PaintedCapture.h"
 #include "tests/screen/PictureWindow.h"
 #include "toolkit/Wait.h"
 
@@ -71,6 +75,54 @@ TEST(WindowCover, OnlyAWindowSeenOverAnAreaCoversIt)
     game.Raise();
     WaitPumping(50);
     EXPECT_TRUE(FindCovers(game.Handle(), kAreas).empty());
+}
+
+// A party table cut off by the top of its window's client area: the card and the dice reach up
+// past it, under the window's own title bar, and whatever lies over that title bar hides nothing
+// of the game. Over the card below it, a window covers the game.
+TEST(WindowCover, AGameCutOffByItsWindowIsCoveredOnlyInsideTheClientArea)
+{
+    g_hConfirmedGameWnd = nullptr;
+    g_hMainWnd = nullptr;
+    g_nGameMode = 0;
+    PictureWindow game("QvGamePage", "Game", kGame, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    // The table's badge, which the anchor is found by, 150 pixels below the client area's top:
+    // the card begins 305 pixels above it.
+    const POINT ptBadge = {300, 150};
+    MakeBlankCapture(kGame.right - kGame.left, kGame.bottom - kGame.top, RGB(22, 96, 54));
+    PaintTemplateCentred(157, ptBadge);
+    game.Show(TakeCapture());
+    game.Raise();
+    POINT a = ptBadge;
+    ClientToScreen(game.Handle(), &a);
+    RECT rcWindow;
+    GetWindowRect(game.Handle(), &rcWindow);
+    POINT ptClient = {0, 0};
+    ClientToScreen(game.Handle(), &ptClient);
+    ASSERT_GT(ptClient.y, rcWindow.top) << "no title bar";
+
+    GameScreen screen;
+    const struct
+    {
+        const char* name;
+        RECT rc;
+        bool bCovers;
+    } kCases[] = {
+        {"over the title bar above the card", {a.x + 20, rcWindow.top, a.x + 60, ptClient.y}, false},
+        {"over the card", {a.x + 20, ptClient.y + 10, a.x + 60, ptClient.y + 60}, true},
+    };
+    for (const auto& c : kCases) {
+        PictureWindow cover("QvCover", "Cover", c.rc);
+        cover.Raise();
+        // A round of the search's phases finds the game wherever it is.
+        screen.Analyse();
+        for (int i = 1; i < 7 && !screen.IsGameFound(); ++i)
+            screen.Analyse();
+        ASSERT_TRUE(screen.IsGameFound()) << c.name;
+        ASSERT_EQ(g_nScreenKind, ScreenPartyTable);
+        EXPECT_EQ(screen.IsCovered(), c.bCovers) << c.name;
+    }
+    g_hConfirmedGameWnd = nullptr;
 }
 
 } // namespace
