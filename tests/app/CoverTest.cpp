@@ -1,19 +1,21 @@
-// Quorvane.exe beside the testbed table, both as their own processes, with windows of a third
-// program laid over the table: a standard dialog, windows of other toolkits' classes, and the
-// program's own about box. Over what the game is read from or clicked in, such a window stops
-// all reading and pressing until it goes; over the rest of the browser window it changes
-// nothing. Also how soon play resumes after a long freeze or cover, and where the main dialog
-// may stand over a browser window.
+// Quorvane.exe beside the testbed table, both as their own processes, on the party table and the
+// single-player dice table, with windows laid over the table: windows of a third program (a
+// standard dialog, windows of other toolkits' classes), the program's own about box and its main
+// dialog. Over what the game is read from or clicked in, such a window stops all reading and
+// pressing until it goes; over the rest of the browser window it changes nothing. The main dialog
+// steps off the game where it hides it, its anchor included, and nowhere else. Also how soon play
+// resumes after a long freeze or cover.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "tests/app/AssistantProcess.h"
 #include "tests/app/TableGameLog.h"
+#include "tests/screen/CoverPlaces.h"
+#include "tests/screen/HeldButton.h"
 #include "tests/testbed/TableProcess.h"
 #include "tests/toolkit/InputLog.h"
 #include "toolkit/GdiHandles.h"
@@ -22,7 +24,6 @@ namespace {
 
 const int kIdAutoPlay = 1003;
 const int kIdAbout = 32774;
-const char* const kTablePlace = " --pos 250,20 --size 900,760";
 const char* const kQuickSettings = "[SPEED]\nPlaySpeed:=1\n[AUTO-PLAY]\nAlwaysPlayAgain:=0\n";
 const char* const kCoveredText = "Game is covered";
 // Where a window waits until it is laid over the table: off the table, the dialog and the
@@ -30,11 +31,12 @@ const char* const kCoveredText = "Game is covered";
 const RECT kParked = {650, 780, 950, 880};
 // At speed 1 an auto-play pass on the party table comes every (500 + 100) ms. The first press
 // after a freeze or a cover ends comes within two passes at the default speed, 3 s; at speed 1
-// that leaves room for the refusal of a page that has only just answered again, and for passes
-// that a busy machine delays.
+// that leaves room for the refusal of a page that has only just answered again.
 const DWORD kFirstPressMs = 3000;
 const DWORD kPassMs = 600;
 const DWORD kMonitorMs = 500;
+// A dialog put over the game's anchor leaves it within this time.
+const DWORD kStepOffMs = 3000;
 
 // The window is the one seen at the middle of the rectangle (right and bottom exclusive).
 bool IsSeenAt(HWND hWnd, const RECT& rc)
@@ -47,6 +49,19 @@ std::string Describe(const RECT& rc)
 {
     return "(" + std::to_string(rc.left) + "," + std::to_string(rc.top) + ")-(" + std::to_string(rc.right) +
            "," + std::to_string(rc.bottom) + ")";
+}
+
+RECT WindowRect(HWND hWnd)
+{
+    RECT rc = {};
+    GetWindowRect(hWnd, &rc);
+    return rc;
+}
+
+bool Overlap(const RECT& a, const RECT& b)
+{
+    RECT rc;
+    return IntersectRect(&rc, &a, &b) != FALSE;
 }
 
 // A window of another program, OtherProgram.exe, for as long as the object lives.
@@ -154,18 +169,37 @@ bool ShowsStatus(HWND hDialog, const char* pszText)
     return true;
 }
 
-// Quorvane.exe with quick settings beside the party table, in a game.
+// Windows drags a window whole by default; Wine draws an outline unless told otherwise. A whole
+// window shows where the drag has taken it before the button is let go.
+class WholeWindowDrag
+{
+public:
+    WholeWindowDrag()
+    {
+        SystemParametersInfoA(SPI_GETDRAGFULLWINDOWS, 0, &m_bBefore, 0);
+        SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, SPIF_SENDCHANGE);
+    }
+    ~WholeWindowDrag() { SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, m_bBefore, nullptr, SPIF_SENDCHANGE); }
+    WholeWindowDrag(const WholeWindowDrag&) = delete;
+    WholeWindowDrag& operator=(const WholeWindowDrag&) = delete;
+
+private:
+    BOOL m_bBefore = FALSE;
+};
+
+// Quorvane.exe with quick settings beside the table, in a game.
 class CoveredTable : public ::testing::Test
 {
 protected:
-    // The table taken to the first roll of a game, and the program started beside it, with the
-    // game found and the page fitted to it.
-    void StartAtTheTable(const std::string& arguments)
+    // The table taken to the game and the program started beside it, with the game found and
+    // the page fitted to it.
+    void StartAtTheTable(const CoverTable& table, int nSeed, const std::string& settings = "")
     {
-        ASSERT_TRUE(m_table.Start(arguments + kTablePlace));
+        ASSERT_TRUE(m_table.Start(std::string(table.arguments) + " --seed " + std::to_string(nSeed) +
+                                  kCoverTablePlace));
         MovePointerSteadily(kRestPoint);
-        ASSERT_TRUE(m_assistant.Start(kQuickSettings));
-        for (const char* pszAction : {"join", "notice-ok", "start-game"})
+        ASSERT_TRUE(m_assistant.Start(kQuickSettings + settings));
+        for (const char* pszAction : table.toTheGame)
             ASSERT_TRUE(m_table.ClickTarget(pszAction)) << m_table.Tail(8);
         // Auto-play takes only once the game is found.
         ASSERT_TRUE(SwitchAutoPlay(true, 30000)) << m_table.Tail(8);
@@ -186,34 +220,40 @@ protected:
     bool SwitchAutoPlay(bool bOn, DWORD dwTimeoutMs = 5000)
     {
         const HWND hDialog = m_assistant.Dialog();
-        for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < dwTimeoutMs;) {
-            if (m_assistant.IsAutoPlayOn() == bOn)
-                return true;
-            SendMessageA(hDialog, WM_COMMAND, MAKEWPARAM(kIdAutoPlay, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(GetDlgItem(hDialog, kIdAutoPlay)));
-            m_assistant.WaitForAutoPlay(bOn, 1000);
-        }
-        return m_assistant.IsAutoPlayOn() == bOn;
+        return WaitUntil(
+            [&] {
+                if (m_assistant.IsAutoPlayOn() == bOn)
+                    return true;
+                SendMessageA(hDialog, WM_COMMAND, MAKEWPARAM(kIdAutoPlay, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(GetDlgItem(hDialog, kIdAutoPlay)));
+                return m_assistant.WaitForAutoPlay(bOn, 1000);
+            },
+            dwTimeoutMs);
     }
 
-    // Until the table has logged nothing for a while: the last press has been played.
+    // Until the table has logged nothing for two passes: a press on its way when auto-play went
+    // off has been played.
     void WaitForQuietTable()
     {
         size_t nLines = m_table.Lines().size();
-        for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < 10000;) {
-            Sleep(800);
-            const size_t nNow = m_table.Lines().size();
-            if (nNow == nLines)
-                return;
-            nLines = nNow;
-        }
+        DWORD dwSince = GetTickCount();
+        WaitUntil(
+            [&] {
+                const size_t nNow = m_table.Lines().size();
+                if (nNow != nLines) {
+                    nLines = nNow;
+                    dwSince = GetTickCount();
+                }
+                return GetTickCount() - dwSince >= Deadline(2 * kPassMs);
+            },
+            10000);
     }
 
     // Dice on the table: the test rolls when the turn has not begun.
     void RollWhenNoDice()
     {
         ASSERT_FALSE(m_table.WaitFor("game over", 0, 0)) << "the game ended before the test did";
-        const RECT rcDie = TargetOnScreen("die");
+        const RECT rcDie = TargetOnScreen(m_table, "die", 0);
         if (!IsRectEmpty(&rcDie))
             return;
         const size_t nLines = m_table.Lines().size();
@@ -221,46 +261,75 @@ protected:
         ASSERT_TRUE(m_table.WaitForEvent("roll ", nLines, 5000)) << m_table.Tail(8);
     }
 
-    RECT FrameRect() const
+    RECT DialogRect() const { return WindowRect(m_assistant.Dialog()); }
+
+    // Puts the dialog's top-left corner at pt as another program does, a window tool or the
+    // keyboard's move: brought to the front, then moved. Where it was put (the program may have
+    // moved it since); empty when it could not be put there.
+    RECT PutDialog(POINT pt)
     {
-        RECT rc;
-        GetWindowRect(m_table.Frame(), &rc);
-        return rc;
+        SetForegroundWindow(m_assistant.Dialog());
+        return MoveDialog(pt, 0);
     }
 
-    RECT PageRect() const
+    // Moves the dialog's top-left corner to pt where it stands in the z-order (under Wine a window
+    // put after another program's window may show above it); as PutDialog.
+    RECT MoveDialog(POINT pt, UINT nFlags = SWP_NOZORDER)
     {
-        RECT rc;
-        GetWindowRect(m_table.Page(), &rc);
-        return rc;
+        const RECT rc = DialogRect();
+        if (!SetWindowPos(m_assistant.Dialog(), HWND_TOP, pt.x, pt.y, 0, 0,
+                          SWP_NOSIZE | SWP_NOACTIVATE | nFlags))
+            return {};
+        return {pt.x, pt.y, pt.x + rc.right - rc.left, pt.y + rc.bottom - rc.top};
     }
 
-    // The game's anchor on the screen.
-    POINT Anchor() const
+    // Brings the dialog back in front of the table without taking the foreground from it. Under
+    // Wine the table's window, once activated, shows above other programs' windows, topmost ones
+    // too, while the z-order keeps them above it.
+    void ShowDialogInFront()
     {
-        POINT anchor = {0, 0};
-        std::sscanf(LogValue(m_table.Last("screen "), "anchor").c_str(), "%ld,%ld", &anchor.x, &anchor.y);
-        const RECT rcFrame = FrameRect();
-        return {rcFrame.left + anchor.x, rcFrame.top + anchor.y};
+        // The table has handled its activation.
+        SendMessageA(m_table.Frame(), WM_NULL, 0, 0);
+        SetWindowPos(m_assistant.Dialog(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 
-    // The rectangle from the anchor (inclusive offsets) on the screen, right and bottom exclusive.
-    RECT FromAnchor(int nLeft, int nTop, int nRight, int nBottom) const
+    // Drags the dialog by its title bar with the mouse, as the user does, until its top-left
+    // corner is at pt. The dialog where the drag left it while the button was still held: no
+    // program moves it from under the user's hand.
+    RECT DragDialog(POINT pt)
     {
-        const POINT a = Anchor();
-        return {a.x + nLeft, a.y + nTop, a.x + nRight + 1, a.y + nBottom + 1};
-    }
-
-    // The first target of the action on the screen, right and bottom exclusive; empty for none.
-    RECT TargetOnScreen(const char* pszAction) const
-    {
-        const RECT rcFrame = FrameRect();
-        for (const TableTarget& target : m_table.Targets()) {
-            if (target.action == pszAction)
-                return {rcFrame.left + target.rc.left, rcFrame.top + target.rc.top,
-                        rcFrame.left + target.rc.right + 1, rcFrame.top + target.rc.bottom + 1};
+        const HWND hDialog = m_assistant.Dialog();
+        const RECT rc = DialogRect();
+        // Right of the caption's icon, left of its buttons.
+        POINT grip = {rc.left + 80, rc.top};
+        while (grip.y < rc.top + 40 &&
+               SendMessageA(hDialog, WM_NCHITTEST, 0, MAKELPARAM(grip.x, grip.y)) != HTCAPTION)
+            ++grip.y;
+        WholeWindowDrag wholeWindow;
+        MovePointerSteadily(grip);
+        RECT rcHeld = {};
+        {
+            HeldButton button;
+            const int nSteps = 10;
+            for (int i = 1; i <= nSteps; ++i)
+                MovePointerSteadily(
+                    {grip.x + (pt.x - rc.left) * i / nSteps, grip.y + (pt.y - rc.top) * i / nSteps});
+            WaitUntil(
+                [&] {
+                    rcHeld = DialogRect();
+                    return rcHeld.left == pt.x && rcHeld.top == pt.y;
+                },
+                2000);
         }
-        return {};
+        MovePointerSteadily(kRestPoint);
+        return rcHeld;
+    }
+
+    // The game's anchor and the place around it where it is looked for while it is tracked.
+    RECT AnchorPlace() const
+    {
+        const POINT a = AnchorOnScreen(m_table);
+        return {a.x - 25, a.y - 25, a.x + 26, a.y + 26};
     }
 
     // Auto-play switched on under a cover that lies over the game: the status says so, nothing
@@ -272,8 +341,8 @@ protected:
         const size_t nClicks = CountClicks(m_table);
         InputLog input;
         ASSERT_TRUE(SwitchAutoPlay(true)) << m_table.Tail(8);
-        Sleep(5 * kPassMs);
-        EXPECT_EQ(CountPresses(input), 0) << "pressed while covered";
+        EXPECT_FALSE(WaitUntil([&] { return CountPresses(input) > 0; }, 5 * kPassMs))
+            << "pressed while covered";
         EXPECT_EQ(CountClicks(m_table), nClicks) << m_table.Tail(4);
         ASSERT_TRUE(IsSeenAt(hCover, rc)) << "the cover no longer lies over the table";
     }
@@ -287,6 +356,30 @@ protected:
             << "the status still says that the game is covered";
         ASSERT_TRUE(SwitchAutoPlay(false));
         WaitForQuietTable();
+    }
+
+    // Auto-play is switched on (if it is not yet) and plays the table; then it stops.
+    void ExpectPlay()
+    {
+        const size_t nClicks = CountClicks(m_table);
+        ASSERT_TRUE(SwitchAutoPlay(true, 10000)) << "auto-play refused\n" << m_table.Tail(8);
+        EXPECT_TRUE(WaitUntil([&] { return CountClicks(m_table) > nClicks; }, 8000)) << "no play\n"
+                                                                                     << m_table.Tail(8);
+        ASSERT_TRUE(SwitchAutoPlay(false));
+        WaitForQuietTable();
+    }
+
+    // The dialog, put there, stays for as long as the program takes for some passes.
+    void ExpectDialogStays(const RECT& rcPut, const char* pszWhere)
+    {
+        RECT rcNow = rcPut;
+        EXPECT_FALSE(WaitUntil(
+            [&] {
+                rcNow = DialogRect();
+                return !EqualRect(&rcNow, &rcPut);
+            },
+            8 * kMonitorMs))
+            << "moved from " << pszWhere << " " << Describe(rcPut) << " to " << Describe(rcNow);
     }
 
     // The program's about box, opened from its menu and laid over rc as the user would drag it;
@@ -312,12 +405,22 @@ protected:
     AssistantProcess m_assistant;
 };
 
+// The same on the party table and on the single-player dice table.
+class CoveredTables : public CoveredTable, public ::testing::WithParamInterface<const CoverTable*>
+{
+protected:
+    void StartAtTheTable(int nSeed, const std::string& settings = "")
+    {
+        CoveredTable::StartAtTheTable(*GetParam(), nSeed, settings);
+    }
+};
+
 // Another program's standard dialog (every message box is one), or a window of a Qt or WPF
 // program, over a die or the card hides what the game shows there: read, it would be taken for
 // the game, and a press would go through it. The program's own about box hides it just as well.
-TEST_F(CoveredTable, AnyWindowOverWhatTheGameReadsStopsPlayUntilItGoes)
+TEST_P(CoveredTables, AnyWindowOverWhatTheGameReadsStopsPlayUntilItGoes)
 {
-    ASSERT_NO_FATAL_FAILURE(StartAtTheTable("--room regular --seed 41"));
+    ASSERT_NO_FATAL_FAILURE(StartAtTheTable(41));
     const struct
     {
         const char* pszKind; // "about": the program's own about box
@@ -329,9 +432,8 @@ TEST_F(CoveredTable, AnyWindowOverWhatTheGameReadsStopsPlayUntilItGoes)
     for (const auto& c : kCovers) {
         SCOPED_TRACE(std::string(c.pszKind) + " over a " + c.pszTarget);
         ASSERT_NO_FATAL_FAILURE(RollWhenNoDice());
-        RECT rc = TargetOnScreen(c.pszTarget);
+        const RECT rc = TargetOnScreen(m_table, c.pszTarget, 4);
         ASSERT_FALSE(IsRectEmpty(&rc)) << m_table.Tail(4);
-        InflateRect(&rc, 4, 4);
         const size_t nClicks = CountClicks(m_table);
         if (std::string(c.pszKind) == "about") {
             const HWND hAbout = OpenAboutBoxOver(rc);
@@ -349,53 +451,163 @@ TEST_F(CoveredTable, AnyWindowOverWhatTheGameReadsStopsPlayUntilItGoes)
     }
 }
 
-// Over the browser's own strips, the page beside and below the game, and the window's frame,
-// a window hides nothing that the game is read from or clicked in.
-TEST_F(CoveredTable, AWindowBesideWhatTheGameReadsLetsPlayGoOn)
+// Over the browser's own strips, the page around the game and between what is read of it, and
+// the window's frame, a window hides nothing that the game is read from or clicked in.
+TEST_P(CoveredTables, AWindowBesideWhatTheGameReadsLetsPlayGoOn)
 {
-    ASSERT_NO_FATAL_FAILURE(StartAtTheTable("--room regular --seed 42"));
-    const RECT rcFrame = FrameRect(), rcPage = PageRect();
-    const POINT a = Anchor();
-    const struct
-    {
-        const char* pszName;
-        RECT rc; // screen, right and bottom exclusive
-    } kPlaces[] = {
-        {"the address bar", {rcFrame.left + 100, rcPage.top - 30, rcFrame.left + 600, rcPage.top - 6}},
-        // Left of the felt, which begins 90 pixels left of the anchor.
-        {"the page beside the game", {rcPage.left + 8, a.y - 300, a.x - 110, a.y - 40}},
-        // Below the felt, which ends 100 pixels below the anchor.
-        {"the page below the game", {a.x - 80, a.y + 104, a.x + 500, rcPage.bottom - 4}},
-        {"the frame's right edge", {rcFrame.right - 1, rcFrame.top, rcFrame.right, rcFrame.bottom}},
-        {"the frame's bottom edge", {rcFrame.left, rcFrame.bottom - 1, rcFrame.right, rcFrame.bottom}},
-    };
-    for (const auto& place : kPlaces) {
-        SCOPED_TRACE(place.pszName);
+    ASSERT_NO_FATAL_FAILURE(StartAtTheTable(42));
+    for (const CoverPlace& place : PlacesBesideTheGame(m_table, *GetParam())) {
+        SCOPED_TRACE(place.name);
         ASSERT_NO_FATAL_FAILURE(RollWhenNoDice());
         OtherWindow window;
         ASSERT_TRUE(window.Open("plain", place.rc)) << Describe(place.rc);
-        const size_t nClicks = CountClicks(m_table);
-        ASSERT_TRUE(SwitchAutoPlay(true)) << m_table.Tail(8);
-        EXPECT_TRUE(WaitUntil([&] { return CountClicks(m_table) > nClicks; }, 8000))
-            << "no play with a window over " << place.pszName;
-        ASSERT_TRUE(SwitchAutoPlay(false));
-        WaitForQuietTable();
+        ASSERT_NO_FATAL_FAILURE(ExpectPlay());
     }
 }
+
+// The dialog put over the game's anchor, where the game is found, would leave the game unfound
+// for as long as it lay there: it steps beside the game, and the game is played on. Whoever put
+// it there, and whether auto-play runs or not.
+TEST_P(CoveredTables, TheDialogOverTheAnchorStepsOffAndTheGameIsPlayedOn)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAtTheTable(43));
+    const struct
+    {
+        const char* name;
+        bool bDragged;
+        bool bAutoPlay;
+    } kDrops[] = {
+        {"put there by another program", false, false},
+        {"put there by another program while auto-play runs", false, true},
+        {"dragged there with the mouse", true, false},
+    };
+    for (const auto& drop : kDrops) {
+        SCOPED_TRACE(drop.name);
+        ASSERT_NO_FATAL_FAILURE(RollWhenNoDice());
+        if (drop.bAutoPlay) {
+            ASSERT_TRUE(SwitchAutoPlay(true));
+        }
+        const RECT rcAnchor = AnchorPlace();
+        // The anchor well inside the dialog.
+        const POINT pt = {rcAnchor.left - 40, rcAnchor.top - 30};
+        const RECT rcDropped = drop.bDragged ? DragDialog(pt) : PutDialog(pt);
+        ASSERT_TRUE(rcDropped.left == pt.x && rcDropped.top == pt.y)
+            << "the dialog went to " << Describe(rcDropped);
+        const size_t nClicks = CountClicks(m_table);
+        RECT rcDialog = rcDropped;
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                rcDialog = DialogRect();
+                return !Overlap(rcDialog, rcAnchor);
+            },
+            kStepOffMs))
+            << "the dialog stays over the anchor " << Describe(rcDialog);
+        if (drop.bAutoPlay) {
+            EXPECT_TRUE(WaitUntil([&] { return CountClicks(m_table) > nClicks; }, 8000))
+                << "no play once the dialog stepped off\n"
+                << m_table.Tail(8);
+            ASSERT_TRUE(SwitchAutoPlay(false));
+            WaitForQuietTable();
+        } else {
+            ASSERT_NO_FATAL_FAILURE(ExpectPlay());
+        }
+    }
+}
+
+// Another program's window over the game's anchor hides the game: the status says so, nothing is
+// clicked, and the dialog, which that window hides where it lies over the anchor's place too, is
+// not what covers the game: it stays. Once the window goes the game is played again.
+TEST_P(CoveredTables, AnotherWindowOverTheAnchorCoversTheGameAndLeavesTheDialogBeneathIt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAtTheTable(44));
+    ASSERT_NO_FATAL_FAILURE(RollWhenNoDice());
+    const RECT rcAnchor = AnchorPlace();
+    RECT rcOver = rcAnchor;
+    InflateRect(&rcOver, 15, 15);
+    ASSERT_TRUE(SwitchAutoPlay(true));
+    ShowDialogInFront();
+    // The window opens above the dialog, which is then put over the anchor's place beneath it.
+    OtherWindow other;
+    ASSERT_TRUE(other.Open("dialog", rcOver));
+    const RECT rcPut = MoveDialog({rcAnchor.left + 5, rcAnchor.top + 5});
+    ASSERT_TRUE(IsSeenAt(other.Handle(), rcAnchor));
+    ASSERT_NO_FATAL_FAILURE(ExpectNoPlayUnder(other.Handle(), rcOver));
+    const size_t nClicks = CountClicks(m_table);
+    EXPECT_TRUE(ShowsStatus(m_assistant.Dialog(), kCoveredText))
+        << "the status does not say why nothing is played";
+    ExpectDialogStays(rcPut, "beneath the other window");
+    other.Close();
+    ASSERT_NO_FATAL_FAILURE(ExpectPlayAgain(nClicks));
+}
+
+// The dialog keeps off what the game is read from and clicked in, and nothing more: beside the
+// game, where the user put it, it stays; below the game window, or beneath another window, it
+// hides nothing and stays too. Not always on top, as the options allow.
+TEST_P(CoveredTables, TheDialogMovesOffWhatTheGameReadsOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAtTheTable(45, "[GENERAL]\nAlwaysOnTop:=0\n"));
+    ASSERT_NO_FATAL_FAILURE(RollWhenNoDice());
+    const RECT rcDice = FromAnchor(m_table, GetParam()->dice);
+    const POINT ptOverDice = {rcDice.left + 20, rcDice.top + 10};
+
+    // Over the dice it moves off them (and proves that its passes run).
+    const RECT rcOverDice = PutDialog(ptOverDice);
+    RECT rcDialog = rcOverDice;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            rcDialog = DialogRect();
+            return !EqualRect(&rcDialog, &rcOverDice);
+        },
+        10000))
+        << "the dialog stays over the dice";
+    EXPECT_FALSE(Overlap(rcDialog, rcDice)) << Describe(rcDialog);
+
+    // Over the page left of the game, and partly beside the browser, it stays.
+    const RECT rcGame = FromAnchor(m_table, GetParam()->game);
+    ExpectDialogStays(PutDialog({rcGame.left - 10 - (rcDialog.right - rcDialog.left), rcGame.top}),
+                      "beside the game");
+
+    // Over the dice below the game window, brought in front of it beside the game: the game is
+    // played over it.
+    SetWindowPos(m_table.Frame(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const RECT rcBelow = MoveDialog(ptOverDice);
+    ASSERT_TRUE(IsSeenAt(m_table.Frame(), rcDice)) << "the dialog is not below the game window";
+    ASSERT_NO_FATAL_FAILURE(ExpectPlay());
+    ExpectDialogStays(rcBelow, "below the game window");
+
+    // Over the dice beneath another program's window, which covers the game: it stays until the
+    // window goes, and then it lies over the dice.
+    PutDialog({rcGame.left - 10 - (rcDialog.right - rcDialog.left), rcGame.top});
+    RECT rcOther = rcBelow;
+    InflateRect(&rcOther, 10, 10);
+    OtherWindow other;
+    ASSERT_TRUE(other.Open("dialog", rcOther));
+    const RECT rcBeneath = MoveDialog(ptOverDice);
+    ASSERT_TRUE(IsSeenAt(other.Handle(), rcBeneath)) << "the dialog is not beneath the other window";
+    ExpectDialogStays(rcBeneath, "beneath another window");
+    other.Close();
+    EXPECT_TRUE(WaitUntil([&] { return !Overlap(DialogRect(), rcDice); }, 10000))
+        << "the dialog stays over the dice once the other window has gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, CoveredTables, ::testing::Values(&kPartyCoverTable, &kSoloCoverTable),
+                         [](const ::testing::TestParamInfo<const CoverTable*>& info) {
+                             return std::string(info.param->name);
+                         });
 
 // A refused press does not lengthen the wait for the next: when a page that stopped answering
 // right after a roll answers again, or a dialog that lay over it for as long goes, the first
 // press comes within two passes; and a frozen page is not pressed again and again.
 TEST_F(CoveredTable, PlayResumesWithinTwoPassesOfALongFreezeOrCover)
 {
-    ASSERT_NO_FATAL_FAILURE(StartAtTheTable("--room regular --seed 43"));
+    ASSERT_NO_FATAL_FAILURE(StartAtTheTable(kPartyCoverTable, 46));
     OtherWindow dialog;
     ASSERT_TRUE(dialog.Open("dialog", kParked));
     const DWORD dwLengthMs = 20000;
     for (bool bFreeze : {true, false}) {
         SCOPED_TRACE(bFreeze ? "a frozen page" : "a dialog over the dice and the card");
         // Dice, card, roll button and marks; the anchor below them stays clear.
-        const RECT rcCover = FromAnchor(-20, -312, 525, -15);
+        const RECT rcCover = FromAnchor(m_table, {-20, -312, 525, -15});
         ASSERT_TRUE(SwitchAutoPlay(true)) << m_table.Tail(8);
         const size_t nLines = m_table.Lines().size();
         ASSERT_TRUE(m_table.WaitFor("roll ", nLines, 60000)) << m_table.Tail(8);
@@ -406,6 +618,7 @@ TEST_F(CoveredTable, PlayResumesWithinTwoPassesOfALongFreezeOrCover)
         else
             ASSERT_TRUE(dialog.MoveTo(rcCover));
         InputLog input;
+        // The length of the freeze or the cover, not a wait for anything.
         Sleep(dwLengthMs);
         const int nPresses = CountPresses(input);
         if (bFreeze)
@@ -414,52 +627,13 @@ TEST_F(CoveredTable, PlayResumesWithinTwoPassesOfALongFreezeOrCover)
             ASSERT_TRUE(dialog.MoveTo(kParked));
         input.Clear();
         const DWORD dwEnd = GetTickCount();
-        WaitUntil([&] { return CountPresses(input) > 0; }, 15000);
-        const DWORD dwFirstMs = GetTickCount() - dwEnd;
+        const bool bPressed = WaitUntil([&] { return CountPresses(input) > 0; }, kFirstPressMs);
 
         EXPECT_LE(nPresses, bFreeze ? 1 : 0) << "presses in " << dwLengthMs << " ms";
-        EXPECT_LE(dwFirstMs, kFirstPressMs) << "the first press came " << dwFirstMs << " ms after the end";
+        EXPECT_TRUE(bPressed) << "no press " << GetTickCount() - dwEnd << " ms after the end";
         ASSERT_TRUE(SwitchAutoPlay(false));
         WaitForQuietTable();
     }
-}
-
-// The dialog keeps off what the game is read from and clicked in, and nothing more: beside the
-// game, where the user put it, it stays.
-TEST_F(CoveredTable, TheDialogMovesOffWhatTheGameReadsOnly)
-{
-    ASSERT_NO_FATAL_FAILURE(StartAtTheTable("--room regular --seed 44"));
-    const HWND hDialog = m_assistant.Dialog();
-    RECT rcDialog;
-    GetWindowRect(hDialog, &rcDialog);
-    const SIZE size = {rcDialog.right - rcDialog.left, rcDialog.bottom - rcDialog.top};
-    const auto put = [&](POINT pt) {
-        SetWindowPos(hDialog, nullptr, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        RECT rc;
-        GetWindowRect(hDialog, &rc);
-        return rc;
-    };
-
-    // Over the dice it moves off them (and proves that its passes run).
-    const RECT rcDice = FromAnchor(130, -307, 508, -71);
-    const RECT rcOverDice = put({rcDice.left + 20, rcDice.top + 10});
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            GetWindowRect(hDialog, &rcDialog);
-            return !EqualRect(&rcDialog, &rcOverDice);
-        },
-        10000))
-        << "the dialog stays over the dice";
-    RECT rcOverlap;
-    EXPECT_FALSE(IntersectRect(&rcOverlap, &rcDialog, &rcDice)) << Describe(rcDialog);
-
-    // Over the page left of the felt (which begins 90 pixels left of the anchor), and partly
-    // beside the browser, it stays.
-    const RECT rcBeside = put({PageRect().left + 180 - size.cx, Anchor().y - 320});
-    Sleep(8 * kMonitorMs);
-    GetWindowRect(hDialog, &rcDialog);
-    EXPECT_TRUE(EqualRect(&rcDialog, &rcBeside))
-        << "moved from " << Describe(rcBeside) << " to " << Describe(rcDialog);
 }
 
 // Over a browser that shows no game the dialog has nothing to keep off: it stays where the user
@@ -483,11 +657,15 @@ TEST(AssistantBesideABrowser, TheDialogStaysWhereTheUserPutsItOverAPageWithNoGam
         << "the program does not search the browser";
 
     SetWindowPos(hDialog, nullptr, 450, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT rcPut, rcNow;
-    GetWindowRect(hDialog, &rcPut);
-    Sleep(8 * kMonitorMs);
-    GetWindowRect(hDialog, &rcNow);
-    EXPECT_TRUE(EqualRect(&rcNow, &rcPut)) << "moved from " << Describe(rcPut) << " to " << Describe(rcNow);
+    const RECT rcPut = WindowRect(hDialog);
+    RECT rcNow = rcPut;
+    EXPECT_FALSE(WaitUntil(
+        [&] {
+            rcNow = WindowRect(hDialog);
+            return !EqualRect(&rcNow, &rcPut);
+        },
+        8 * kMonitorMs))
+        << "moved from " << Describe(rcPut) << " to " << Describe(rcNow);
     EXPECT_TRUE(assistant.Stop());
 }
 

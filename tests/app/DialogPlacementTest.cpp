@@ -97,6 +97,15 @@ TEST(DialogPlacement, CountsEachAreaOnItsOwn)
     pt = PlaceBeside(RECT{200, 200, 433, 572}, RECT{0, 0, 1280, 984}, kAreas, kWork);
     EXPECT_EQ(pt.x, 1047);
     EXPECT_EQ(pt.y, 200);
+
+    // A maximised game read everywhere, and its dice in the middle as an area of their own: every
+    // place lies wholly over the first area, so the places off the dice cover least in all, the
+    // first of them at the dialog's height against the right edge. Below the dice, where the
+    // dialog would cover least of the dice alone, it covers more in all.
+    const std::vector<RECT> kGameAndDice = {{0, 0, 1280, 984}, {400, 250, 800, 700}};
+    pt = PlaceBeside(RECT{500, 300, 733, 672}, RECT{0, 0, 1280, 984}, kGameAndDice, kWork);
+    EXPECT_EQ(pt.x, 1047);
+    EXPECT_EQ(pt.y, 300);
 }
 
 } // namespace
