@@ -11,7 +11,6 @@
 #include "settings/Globals.h"
 #include "tests/screen/PaintedCapture.h"
 #include "tests/screen/PictureWindow.h"
-#include "toolkit/Wait.h"
 
 namespace {
 
@@ -60,7 +59,6 @@ TEST(WindowCover, OnlyAWindowSeenOverAnAreaCoversIt)
         }
         if (c.dwStyle & WS_VISIBLE)
             cover.Raise();
-        WaitPumping(50);
         const std::vector<HWND> covers = FindCovers(game.Handle(), kAreas);
         EXPECT_EQ(covers, c.bCovers ? std::vector<HWND>{cover.Handle()} : std::vector<HWND>{}) << c.name;
     }
@@ -70,11 +68,75 @@ TEST(WindowCover, OnlyAWindowSeenOverAnAreaCoversIt)
     lower.Raise();
     PictureWindow upper("QvCover", "Upper", RECT{700, 500, 800, 600});
     upper.Raise();
-    WaitPumping(50);
     EXPECT_EQ(FindCovers(game.Handle(), kAreas), (std::vector<HWND>{upper.Handle(), lower.Handle()}));
     game.Raise();
-    WaitPumping(50);
     EXPECT_TRUE(FindCovers(game.Handle(), kAreas).empty());
+}
+
+// A grey window of this process over rc, in front: it shows nothing that the game is found by.
+class GreyWindow
+{
+public:
+    explicit GreyWindow(const RECT& rc) : m_window("QvCover", "Cover", rc)
+    {
+        MakeBlankCapture(rc.right - rc.left, rc.bottom - rc.top, RGB(128, 128, 128));
+        m_window.Show(TakeCapture());
+        m_window.Raise();
+    }
+
+    HWND Handle() const { return m_window.Handle(); }
+
+private:
+    PictureWindow m_window;
+};
+
+// Once the game is found, a window laid over its anchor hides the game: the locate fails and
+// tells which window lies over the place where the anchor was found, in which game window. Beside
+// that place a window hides nothing of the anchor, and once the window over it goes the game is
+// found again.
+TEST(WindowCover, AWindowOverTheAnchorWhereItWasFoundIsToldOf)
+{
+    g_hConfirmedGameWnd = nullptr;
+    g_hMainWnd = nullptr;
+    g_nGameMode = 0;
+    PictureWindow game("QvGamePage", "Game", kGame);
+    // The single-player board's corner, which the anchor is found by.
+    const POINT ptCorner = {300, 200};
+    MakeBlankCapture(kGame.right - kGame.left, kGame.bottom - kGame.top, RGB(18, 84, 52));
+    PaintTemplateCentred(216, ptCorner);
+    game.Show(TakeCapture());
+    game.Raise();
+    GameScreen screen;
+    // A round of the search's phases finds the game wherever it is.
+    for (int i = 0; i < 7 && !screen.IsGameFound(); ++i)
+        screen.LocateGame();
+    ASSERT_TRUE(screen.IsGameFound());
+    const POINT a = {kGame.left + ptCorner.x, kGame.top + ptCorner.y};
+
+    {
+        GreyWindow beside(RECT{a.x + 40, a.y - 15, a.x + 80, a.y + 16});
+        EXPECT_TRUE(screen.LocateGame()) << "a window beside the anchor hides it";
+        EXPECT_FALSE(screen.IsAnchorCovered());
+    }
+    {
+        GreyWindow over(RECT{a.x - 15, a.y - 15, a.x + 16, a.y + 16});
+        EXPECT_FALSE(screen.LocateGame()) << "found under a window";
+        const GameScreen::AnchorCover& cover = screen.GetAnchorCover();
+        EXPECT_EQ(cover.hGame, game.Handle());
+        EXPECT_EQ(cover.over, std::vector<HWND>{over.Handle()});
+        EXPECT_TRUE(PtInRect(&cover.rcAnchor, a));
+        // Still hidden on the passes after, whichever part of the window they search.
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_FALSE(screen.LocateGame());
+            EXPECT_EQ(screen.GetAnchorCover().over, std::vector<HWND>{over.Handle()});
+        }
+    }
+    bool bFound = false;
+    for (int i = 0; i < 7 && !bFound; ++i)
+        bFound = screen.LocateGame();
+    EXPECT_TRUE(bFound) << "not found once the window went";
+    EXPECT_FALSE(screen.IsAnchorCovered());
+    g_hConfirmedGameWnd = nullptr;
 }
 
 // A party table cut off by the top of its window's client area: the card and the dice reach up
