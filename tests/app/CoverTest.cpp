@@ -64,6 +64,19 @@ bool Overlap(const RECT& a, const RECT& b)
     return IntersectRect(&rc, &a, &b) != FALSE;
 }
 
+// The dialog, put at rcPut, stays there for eight monitor passes.
+void ExpectStays(HWND hDialog, const RECT& rcPut, const char* pszWhere)
+{
+    RECT rcNow = rcPut;
+    EXPECT_FALSE(WaitUntil(
+        [&] {
+            rcNow = WindowRect(hDialog);
+            return !EqualRect(&rcNow, &rcPut);
+        },
+        8 * kMonitorMs))
+        << "moved from " << pszWhere << " " << Describe(rcPut) << " to " << Describe(rcNow);
+}
+
 // A window of another program, OtherProgram.exe, for as long as the object lives.
 class OtherWindow
 {
@@ -369,17 +382,9 @@ protected:
         WaitForQuietTable();
     }
 
-    // The dialog, put there, stays for as long as the program takes for some passes.
-    void ExpectDialogStays(const RECT& rcPut, const char* pszWhere)
+    void ExpectDialogStays(const RECT& rcPut, const char* pszWhere) const
     {
-        RECT rcNow = rcPut;
-        EXPECT_FALSE(WaitUntil(
-            [&] {
-                rcNow = DialogRect();
-                return !EqualRect(&rcNow, &rcPut);
-            },
-            8 * kMonitorMs))
-            << "moved from " << pszWhere << " " << Describe(rcPut) << " to " << Describe(rcNow);
+        ExpectStays(m_assistant.Dialog(), rcPut, pszWhere);
     }
 
     // The program's about box, opened from its menu and laid over rc as the user would drag it;
@@ -465,10 +470,13 @@ TEST_P(CoveredTables, AWindowBesideWhatTheGameReadsLetsPlayGoOn)
     }
 }
 
+// The main dialog laid over the game, on the party table and the single-player table.
+using DialogOverTables = CoveredTables;
+
 // The dialog put over the game's anchor, where the game is found, would leave the game unfound
 // for as long as it lay there: it steps beside the game, and the game is played on. Whoever put
 // it there, and whether auto-play runs or not.
-TEST_P(CoveredTables, TheDialogOverTheAnchorStepsOffAndTheGameIsPlayedOn)
+TEST_P(DialogOverTables, TheDialogOverTheAnchorStepsOffAndTheGameIsPlayedOn)
 {
     ASSERT_NO_FATAL_FAILURE(StartAtTheTable(43));
     const struct
@@ -517,7 +525,7 @@ TEST_P(CoveredTables, TheDialogOverTheAnchorStepsOffAndTheGameIsPlayedOn)
 // Another program's window over the game's anchor hides the game: the status says so, nothing is
 // clicked, and the dialog, which that window hides where it lies over the anchor's place too, is
 // not what covers the game: it stays. Once the window goes the game is played again.
-TEST_P(CoveredTables, AnotherWindowOverTheAnchorCoversTheGameAndLeavesTheDialogBeneathIt)
+TEST_P(DialogOverTables, AnotherWindowOverTheAnchorCoversTheGameAndLeavesTheDialogBeneathIt)
 {
     ASSERT_NO_FATAL_FAILURE(StartAtTheTable(44));
     ASSERT_NO_FATAL_FAILURE(RollWhenNoDice());
@@ -543,7 +551,7 @@ TEST_P(CoveredTables, AnotherWindowOverTheAnchorCoversTheGameAndLeavesTheDialogB
 // The dialog keeps off what the game is read from and clicked in, and nothing more: beside the
 // game, where the user put it, it stays; below the game window, or beneath another window, it
 // hides nothing and stays too. Not always on top, as the options allow.
-TEST_P(CoveredTables, TheDialogMovesOffWhatTheGameReadsOnly)
+TEST_P(DialogOverTables, TheDialogMovesOffWhatTheGameReadsOnly)
 {
     ASSERT_NO_FATAL_FAILURE(StartAtTheTable(45, "[GENERAL]\nAlwaysOnTop:=0\n"));
     ASSERT_NO_FATAL_FAILURE(RollWhenNoDice());
@@ -564,8 +572,8 @@ TEST_P(CoveredTables, TheDialogMovesOffWhatTheGameReadsOnly)
 
     // Over the page left of the game, and partly beside the browser, it stays.
     const RECT rcGame = FromAnchor(m_table, GetParam()->game);
-    ExpectDialogStays(PutDialog({rcGame.left - 10 - (rcDialog.right - rcDialog.left), rcGame.top}),
-                      "beside the game");
+    const POINT ptBeside = {rcGame.left - 10 - (rcDialog.right - rcDialog.left), rcGame.top};
+    ExpectDialogStays(PutDialog(ptBeside), "beside the game");
 
     // Over the dice below the game window, brought in front of it beside the game: the game is
     // played over it.
@@ -577,7 +585,7 @@ TEST_P(CoveredTables, TheDialogMovesOffWhatTheGameReadsOnly)
 
     // Over the dice beneath another program's window, which covers the game: it stays until the
     // window goes, and then it lies over the dice.
-    PutDialog({rcGame.left - 10 - (rcDialog.right - rcDialog.left), rcGame.top});
+    PutDialog(ptBeside);
     RECT rcOther = rcBelow;
     InflateRect(&rcOther, 10, 10);
     OtherWindow other;
@@ -590,10 +598,15 @@ TEST_P(CoveredTables, TheDialogMovesOffWhatTheGameReadsOnly)
         << "the dialog stays over the dice once the other window has gone";
 }
 
+std::string TableName(const ::testing::TestParamInfo<const CoverTable*>& info)
+{
+    return info.param->name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Tables, CoveredTables, ::testing::Values(&kPartyCoverTable, &kSoloCoverTable),
-                         [](const ::testing::TestParamInfo<const CoverTable*>& info) {
-                             return std::string(info.param->name);
-                         });
+                         TableName);
+INSTANTIATE_TEST_SUITE_P(Tables, DialogOverTables, ::testing::Values(&kPartyCoverTable, &kSoloCoverTable),
+                         TableName);
 
 // A refused press does not lengthen the wait for the next: when a page that stopped answering
 // right after a roll answers again, or a dialog that lay over it for as long goes, the first
@@ -657,15 +670,7 @@ TEST(AssistantBesideABrowser, TheDialogStaysWhereTheUserPutsItOverAPageWithNoGam
         << "the program does not search the browser";
 
     SetWindowPos(hDialog, nullptr, 450, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    const RECT rcPut = WindowRect(hDialog);
-    RECT rcNow = rcPut;
-    EXPECT_FALSE(WaitUntil(
-        [&] {
-            rcNow = WindowRect(hDialog);
-            return !EqualRect(&rcNow, &rcPut);
-        },
-        8 * kMonitorMs))
-        << "moved from " << Describe(rcPut) << " to " << Describe(rcNow);
+    ExpectStays(hDialog, WindowRect(hDialog), "over the browser");
     EXPECT_TRUE(assistant.Stop());
 }
 
