@@ -92,3 +92,18 @@ LRESULT CALLBACK PictureWindow::WndProc(HWND hWnd, UINT message, WPARAM wParam, 
     }
     return DefWindowProcA(hWnd, message, wParam, lParam);
 }
+
+GreyWindow::GreyWindow(const RECT& rc) : m_window("QvCover", "Cover", rc)
+{
+    const int nWidth = rc.right - rc.left, nHeight = rc.bottom - rc.top;
+    WindowDC screen(nullptr);
+    MemoryDC memory(screen);
+    HBITMAP hPicture = CreateCompatibleBitmap(screen, nWidth, nHeight);
+    {
+        SelectedObject picture(memory, hPicture);
+        const RECT rcAll = {0, 0, nWidth, nHeight};
+        FillRect(memory, &rcAll, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+    }
+    m_window.Show(hPicture);
+    m_window.Raise();
+}

@@ -28,3 +28,16 @@ private:
     HWND m_hWnd;        // owned: destroyed with the object
     HBITMAP m_hPicture; // owned
 };
+
+// A plain grey window of the tests' own, in front over rc (screen, right and bottom exclusive), for
+// as long as the object lives: like most windows it shows nothing that the game is found or read by.
+class GreyWindow
+{
+public:
+    explicit GreyWindow(const RECT& rc);
+
+    HWND Handle() const { return m_window.Handle(); }
+
+private:
+    PictureWindow m_window;
+};

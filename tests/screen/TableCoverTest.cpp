@@ -11,7 +11,6 @@
 #include "screen/Globals.h"
 #include "settings/Globals.h"
 #include "tests/screen/CoverPlaces.h"
-#include "tests/screen/PaintedCapture.h"
 #include "tests/screen/PictureWindow.h"
 #include "tests/screen/TableTruth.h"
 
@@ -51,11 +50,7 @@ TEST(TableCover, OnlyAWindowOverWhatTheTableIsReadFromCoversIt)
             SCOPED_TRACE(place.name);
             const RECT& rc = place.rc;
             ASSERT_FALSE(IsRectEmpty(&rc));
-            // Grey, as most windows are: nothing that a detector looks for.
-            PictureWindow cover("QvCover", "Cover", rc);
-            MakeBlankCapture(rc.right - rc.left, rc.bottom - rc.top, RGB(128, 128, 128));
-            cover.Show(TakeCapture());
-            cover.Raise();
+            GreyWindow cover(rc);
             state = screen.Analyse();
             ASSERT_TRUE(screen.IsGameFound());
             EXPECT_EQ(screen.IsCovered(), i < nCovering);

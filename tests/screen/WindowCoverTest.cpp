@@ -73,23 +73,6 @@ TEST(WindowCover, OnlyAWindowSeenOverAnAreaCoversIt)
     EXPECT_TRUE(FindCovers(game.Handle(), kAreas).empty());
 }
 
-// A grey window of this process over rc, in front: it shows nothing that the game is found by.
-class GreyWindow
-{
-public:
-    explicit GreyWindow(const RECT& rc) : m_window("QvCover", "Cover", rc)
-    {
-        MakeBlankCapture(rc.right - rc.left, rc.bottom - rc.top, RGB(128, 128, 128));
-        m_window.Show(TakeCapture());
-        m_window.Raise();
-    }
-
-    HWND Handle() const { return m_window.Handle(); }
-
-private:
-    PictureWindow m_window;
-};
-
 // Once the game is found, a window laid over its anchor hides the game: the locate fails and
 // tells which window lies over the place where the anchor was found, in which game window. Beside
 // that place a window hides nothing of the anchor, and once the window over it goes the game is
