@@ -27,12 +27,17 @@ TEST(TableCover, OnlyAWindowOverWhatTheTableIsReadFromCoversIt)
         ASSERT_TRUE(table.Start(std::string(pTable->arguments) + " --seed 51" + kCoverTablePlace));
         GameScreen screen;
         ASSERT_TRUE(FitTablePage(screen, table));
-        std::vector<const char*> clicks = pTable->toTheGame;
-        clicks.push_back("roll");
-        for (const char* pszAction : clicks) {
+        for (const char* pszAction : pTable->toTheGame) {
             const size_t nLines = table.Lines().size();
-            if (table.ClickTarget(pszAction))
-                SettleTable(table, nLines);
+            ASSERT_TRUE(table.ClickTarget(pszAction)) << table.Tail(4);
+            SettleTable(table, nLines);
+        }
+        // The single-player table begins its turn with no dice.
+        const RECT rcDie = TargetOnScreen(table, "die", 0);
+        if (IsRectEmpty(&rcDie)) {
+            const size_t nLines = table.Lines().size();
+            ASSERT_TRUE(table.ClickTarget("roll")) << table.Tail(4);
+            SettleTable(table, nLines);
         }
         StateString state;
         ASSERT_TRUE(AnalyseSettled(screen, state)) << table.Last("screen ");
