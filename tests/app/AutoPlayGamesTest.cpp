@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -31,7 +30,7 @@ const char* const kTablePlace = " --pos 250,20 --size 900,760";
 // too long must fail before that, with its message and the program's debug log: its wait ends this
 // much earlier, which leaves the time to stop both processes.
 const DWORD kCtestTimeoutMs = CTEST_TIMEOUT_S * 1000;
-const DWORD kTimeToEndMs = 60000;
+const DWORD kTimeToEndMs = 90000;
 const DWORD kProgramStartTick = GetTickCount();
 
 enum class Disturbance
@@ -97,14 +96,21 @@ protected:
         }
     }
 
-    // As long as a slow machine takes to play a game, within ctest's time.
-    bool WaitForTheGameToEnd() const
+    // The game's time starts: as long as a slow machine takes to play one, within ctest's time.
+    void StartTheGamesTime()
     {
         const DWORD dwUsedMs = GetTickCount() - kProgramStartTick;
-        const DWORD dwTimeoutMs = std::min(
-            Deadline(kGameQuietMs), kCtestTimeoutMs - std::min(dwUsedMs + kTimeToEndMs, kCtestTimeoutMs));
-        for (DWORD dwStart = GetTickCount(); !m_table.WaitFor("game over", 0, 0); Sleep(100)) {
-            if (GetTickCount() - dwStart >= dwTimeoutMs)
+        m_dwGameStart = GetTickCount();
+        m_dwGameMs = std::min(Deadline(kGameQuietMs),
+                              kCtestTimeoutMs - std::min(dwUsedMs + kTimeToEndMs, kCtestTimeoutMs));
+    }
+
+    // Waits for a line of the table's log that starts with the prefix after the first `from`
+    // lines, for what is left of the game's time.
+    bool WaitInTheGamesTime(const std::string& prefix, size_t from) const
+    {
+        for (; !m_table.WaitFor(prefix, from, 0); Sleep(100)) {
+            if (GetTickCount() - m_dwGameStart >= m_dwGameMs)
                 return false;
         }
         return true;
@@ -113,7 +119,7 @@ protected:
     // Whether the page took the click after the window moved under a press already made: no
     // program can look where the window is and press in one step, so that press lands where
     // the page was.
-    bool PressedBeforeAMove(const std::string& click) const
+    bool PressedAcrossAMove(const std::string& click) const
     {
         const DWORD dwPressed = std::stoul(LogValue(click, "pressed"));
         const DWORD dwHandled = std::stoul(LogValue(click, "handled"));
@@ -160,7 +166,8 @@ protected:
     {
         const HWND hFrame = m_table.Frame();
         unsigned nSeed = 17;
-        for (int nStep = 0; !m_table.WaitFor("game over", 0, 0); ++nStep) {
+        for (int nStep = 0;
+             !m_table.WaitFor("game over", 0, 0) && GetTickCount() - m_dwGameStart < m_dwGameMs; ++nStep) {
             nSeed = nSeed * 1103515245 + 12345;
             Sleep(1000 + (nSeed >> 8) % 2000);
             // Not in the middle of a click: the assistant puts the pointer back after each.
@@ -188,7 +195,7 @@ protected:
         int nFreezes = 0;
         for (DWORD dwFreezeMs : {6000u, 12000u}) {
             const size_t nLines = m_table.Lines().size();
-            if (!m_table.WaitFor("roll ", nLines, 60000) ||
+            if (!WaitInTheGamesTime("roll ", nLines) ||
                 SuspendThread(m_table.MainThread()) == static_cast<DWORD>(-1))
                 break;
             input.Clear();
@@ -209,6 +216,8 @@ protected:
     TableProcess m_table;
     AssistantProcess m_assistant;
     std::vector<Span> m_moves; // of the window, by MoveAndResize
+    DWORD m_dwGameStart = 0;   // tick count
+    DWORD m_dwGameMs = 0;
 };
 
 TEST_P(AssistantGame, PlaysAWholeGameByTheRulesAndStops)
@@ -218,6 +227,7 @@ TEST_P(AssistantGame, PlaysAWholeGameByTheRulesAndStops)
     MovePointerSteadily(kRestPoint);
     ASSERT_TRUE(m_assistant.Start(QuickSettings(game.nGameMode), "/debuglog"));
     ASSERT_TRUE(m_assistant.SwitchAutoPlayOn(30000)) << m_table.Tail(8);
+    StartTheGamesTime();
     if (game.disturbance == Disturbance::Minimised)
         MinimiseAndRestore();
     else if (game.disturbance == Disturbance::Moved)
@@ -225,11 +235,11 @@ TEST_P(AssistantGame, PlaysAWholeGameByTheRulesAndStops)
     else if (game.disturbance == Disturbance::Frozen)
         FreezeThePage();
 
-    ASSERT_TRUE(WaitForTheGameToEnd()) << "the game did not end";
+    ASSERT_TRUE(WaitInTheGamesTime("game over", 0)) << "the game did not end";
     EXPECT_TRUE(m_assistant.WaitForAutoPlay(false, 10000)) << "auto-play still on after the game";
     TableGameLog log(m_table.Lines());
     log.beside.erase(std::remove_if(log.beside.begin(), log.beside.end(),
-                                    [&](const std::string& click) { return PressedBeforeAMove(click); }),
+                                    [&](const std::string& click) { return PressedAcrossAMove(click); }),
                      log.beside.end());
     ExpectPlayedByTheRules(log, game.nCells);
 
@@ -283,11 +293,12 @@ TEST_P(AssistantBesideGame, MovesOffThePageAndPlaysTheGame)
     ASSERT_TRUE(IntersectRect(&rcOverlap, &rcDialog, &rcPage)) << "the dialog does not open over the page";
 
     ASSERT_TRUE(m_assistant.SwitchAutoPlayOn(30000)) << m_table.Tail(8);
+    StartTheGamesTime();
     GetWindowRect(m_assistant.Dialog(), &rcDialog);
     GetWindowRect(m_table.Page(), &rcPage);
     EXPECT_FALSE(IntersectRect(&rcOverlap, &rcDialog, &rcPage)) << "the dialog stays over the page";
 
-    ASSERT_TRUE(WaitForTheGameToEnd()) << "the game did not end";
+    ASSERT_TRUE(WaitInTheGamesTime("game over", 0)) << "the game did not end";
     // Playing again is on: the user ends it.
     m_assistant.ClickButton(kIdAutoPlay);
     EXPECT_TRUE(m_assistant.WaitForAutoPlay(false, 10000));
