@@ -68,14 +68,12 @@ void SettlePointer()
 bool CatchUp(InputLog& input)
 {
     const POINT kMark = {kRest.x + 1, kRest.y};
+    const size_t nFrom = input.Inputs().size();
     MoveMouseAbsolute(kMark.x, kMark.y);
-    return WaitUntil(
-        [&] {
-            const std::vector<MouseMessage> records = input.Records();
-            return !records.empty() && records.back().message == WM_MOUSEMOVE &&
-                   records.back().pt.x == kMark.x && records.back().pt.y == kMark.y;
-        },
-        2000);
+    auto isMark = [&](const LoggedInput& record) {
+        return record.message == WM_MOUSEMOVE && record.pt.x == kMark.x && record.pt.y == kMark.y;
+    };
+    return input.WaitFor(nFrom, isMark, Deadline(2000)) != InputLog::kNone;
 }
 
 size_t CountDowns(InputLog& input)
