@@ -8,6 +8,7 @@
 #include "screen/WindowFinder.h"
 #include "settings/Globals.h"
 #include "toolkit/Capture.h"
+#include "toolkit/DebugLog.h"
 #include "toolkit/Geometry.h"
 #include "toolkit/Globals.h"
 #include "toolkit/Input.h"
@@ -33,6 +34,10 @@ const int kTrackedReach = 25; // phase 7 looks this far from the last match each
 
 // A window that has kept its rectangle this long, ms, no longer moves in the user's hand.
 const DWORD kStillMs = 1000;
+// By then its page has long been drawn in its new layout: readings that still differ show a page
+// that changes by itself (the game going on, an animation), and waiting for two that agree could
+// keep play waiting for ever.
+const DWORD kLongestSettleMs = 5000;
 
 const int kHomeIcon = 988;
 
@@ -198,6 +203,8 @@ bool GameScreen::LocateGame()
     // A window that moved, changed size or was sized by the fit just now may show its page where
     // it was, or not yet drawn in its new layout.
     if (bNewWindow || IsRectEmpty(&m_rcCapture) || !EqualRect(&m_rcCapture, &s_rcPrevCapture)) {
+        DebugLog("Game window at (%ld, %ld, %ld, %ld): no click until its page has settled", m_rcCapture.left,
+                 m_rcCapture.top, m_rcCapture.right, m_rcCapture.bottom);
         m_dwStillSince = GetTickCount();
         m_bSettled = false;
         m_lastReading.reset();
@@ -280,9 +287,17 @@ void GameScreen::CheckSettled(const StateString& state)
     if (m_bSettled)
         return;
     const TableReading reading = TableReading::Read(state);
-    m_bSettled =
-        GetTickCount() - m_dwStillSince >= kStillMs && m_lastReading && reading.Matches(*m_lastReading);
+    const DWORD dwStillMs = GetTickCount() - m_dwStillSince;
+    const bool bAgrees = m_lastReading && reading.Matches(*m_lastReading);
     m_lastReading = reading;
+    if (dwStillMs < kStillMs || (!bAgrees && dwStillMs < kLongestSettleMs))
+        return;
+    m_bSettled = true;
+    if (bAgrees)
+        DebugLog("Game page settled %lu ms after its window last moved", dwStillMs);
+    else
+        DebugLog("Game page taken as settled %lu ms after its window last moved: its readings still change",
+                 dwStillMs);
 }
 
 void GameScreen::InitRegions()

@@ -38,8 +38,9 @@ public:
     bool IsCovered() const { return !m_vecCovers.empty(); }
     bool IsCoveredBy(HWND hWnd) const;
     // The page shows what it will show until the window moves again: the window has kept its
-    // rectangle for a while and two analyses since then read the same table. A frame taken
-    // earlier may show the page where it was, or a page not yet drawn in its new layout.
+    // rectangle for a second and two analyses since then read the same table, or it has kept it
+    // for five seconds whatever they read. A frame taken earlier may show the page where it was,
+    // or a page not yet drawn in its new layout.
     bool IsSettled() const { return m_bSettled; }
 
     // The last locate lost the game because other windows lay over its anchor: the window search

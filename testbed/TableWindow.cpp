@@ -205,13 +205,21 @@ void TableWindow::OnPageClick(POINT pt)
 {
     POINT origin = PageOrigin();
     const Target* target = m_scene.HitTest(pt);
+    // When the button went down, and when the page took it: a window that moved in between
+    // takes the press where the pointer was, at another point of the page. A click sent as a
+    // message went down as it was taken.
+    const DWORD dwHandled = GetTickCount();
+    const DWORD dwPressed = InSendMessage() ? dwHandled : static_cast<DWORD>(GetMessageTime());
+    char times[64];
+    std::snprintf(times, sizeof(times), "pressed=%lu handled=%lu", static_cast<unsigned long>(dwPressed),
+                  static_cast<unsigned long>(dwHandled));
     if (!target) {
-        m_log.Line("click page=%ld,%ld window=%ld,%ld target=none", pt.x, pt.y, pt.x + origin.x,
-                   pt.y + origin.y);
+        m_log.Line("click page=%ld,%ld window=%ld,%ld target=none %s", pt.x, pt.y, pt.x + origin.x,
+                   pt.y + origin.y, times);
         return;
     }
-    m_log.Line("click page=%ld,%ld window=%ld,%ld target=%s arg=%d", pt.x, pt.y, pt.x + origin.x,
-               pt.y + origin.y, ActionName(target->action), target->arg);
+    m_log.Line("click page=%ld,%ld window=%ld,%ld target=%s arg=%d %s", pt.x, pt.y, pt.x + origin.x,
+               pt.y + origin.y, ActionName(target->action), target->arg, times);
     if (m_game.Apply(target->action, target->arg))
         Refresh();
     else

@@ -44,11 +44,11 @@ bool AssistantProcess::Start(const std::string& settings, const std::string& swi
 
     if (!StartTestProcess("\"" + m_folder + "Quorvane.exe\" " + switches, m_folder.c_str(), m_process))
         return false;
-    WaitForInputIdle(m_process.hProcess, 10000);
+    // The dialog is shown once its initialisation has sized and placed it.
     return WaitUntil(
         [&] {
             m_hDialog = FindProcessWindow(m_process.dwProcessId, nullptr, kAssistantCaption);
-            return m_hDialog != nullptr;
+            return m_hDialog && IsWindowVisible(m_hDialog);
         },
         20000);
 }
@@ -57,7 +57,7 @@ bool AssistantProcess::Stop()
 {
     if (!m_process.hProcess)
         return false;
-    const bool bEnded = EndTestProcess(m_process, m_hDialog, 10000);
+    const bool bEnded = EndTestProcess(m_process, m_hDialog, Deadline(10000));
     m_hDialog = nullptr;
     for (const char* file : {"Quorvane.exe", "Register.dll", "Quorvane.ini", "DebugLog.txt"})
         DeleteFileA((m_folder + file).c_str());
@@ -75,13 +75,19 @@ bool AssistantProcess::IsAutoPlayOn() const
     return !IsWindowEnabled(GetDlgItem(m_hDialog, kIdPlayHint));
 }
 
-bool AssistantProcess::WaitForAutoPlay(bool bOn, DWORD dwTimeoutMs) const
+bool AssistantProcess::WaitForAutoPlay(bool bOn, DWORD dwQuietMs) const
 {
-    return WaitUntil([&] { return IsAutoPlayOn() == bOn; }, dwTimeoutMs);
+    return WaitUntil([&] { return IsAutoPlayOn() == bOn; }, dwQuietMs);
 }
 
-bool AssistantProcess::SwitchAutoPlayOn(DWORD dwTimeoutMs) const
+std::string AssistantProcess::DebugLogTail(size_t count) const
 {
+    return LastLines(ReadLines(m_folder + "DebugLog.txt"), count);
+}
+
+bool AssistantProcess::SwitchAutoPlayOn(DWORD dwQuietMs) const
+{
+    const DWORD dwTimeoutMs = Deadline(dwQuietMs);
     for (DWORD dwStart = GetTickCount(); !IsAutoPlayOn() && GetTickCount() - dwStart < dwTimeoutMs;) {
         ClickButton(kIdAutoPlay);
         WaitForAutoPlay(true, 1000);
@@ -97,11 +103,15 @@ void MovePointerSteadily(POINT pt)
 
 void WaitForPointerAt(POINT pt)
 {
-    for (int nTries = 0, nSteady = 0; nTries < 400 && nSteady < 20; ++nTries) {
-        Sleep(5);
+    const DWORD dwTimeoutMs = Deadline(2000);
+    DWORD dwSteadySince = GetTickCount();
+    for (DWORD dwStart = dwSteadySince; GetTickCount() - dwStart < dwTimeoutMs; Sleep(5)) {
         POINT now = {};
         GetCursorPos(&now);
-        nSteady = now.x == pt.x && now.y == pt.y ? nSteady + 1 : 0;
+        if (now.x != pt.x || now.y != pt.y)
+            dwSteadySince = GetTickCount();
+        else if (GetTickCount() - dwSteadySince >= 100)
+            return;
     }
 }
 

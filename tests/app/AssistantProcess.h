@@ -30,11 +30,13 @@ public:
     void ClickButton(int nID) const;
     // Show Hint and Play Hint are disabled exactly while auto-play runs (while expanded).
     bool IsAutoPlayOn() const;
-    // Waits up to dwTimeoutMs for auto-play to be in the state.
-    bool WaitForAutoPlay(bool bOn, DWORD dwTimeoutMs) const;
-    // Presses Auto-play until it is on: the program finds the game some passes after it starts,
-    // and until then a press leaves auto-play off.
-    bool SwitchAutoPlayOn(DWORD dwTimeoutMs) const;
+    // Waits up to Deadline(dwQuietMs) for auto-play to be in the state.
+    bool WaitForAutoPlay(bool bOn, DWORD dwQuietMs) const;
+    // Presses Auto-play until it is on, for up to Deadline(dwQuietMs): the program finds the game
+    // some passes after it starts, and until then a press leaves auto-play off.
+    bool SwitchAutoPlayOn(DWORD dwQuietMs) const;
+    // The last lines of the program's debug log, one per line; empty when it wrote none.
+    std::string DebugLogTail(size_t count) const;
 
 private:
     PROCESS_INFORMATION m_process = {}; // owned handles
@@ -49,7 +51,7 @@ extern const POINT kRestPoint;
 // Moves the pointer as a mouse does and waits until it reports the new place for a while:
 // under Wine it may report the old place for some time after a move, or go back to it once.
 void MovePointerSteadily(POINT pt);
-// Until the pointer has stayed at the point for 100 ms, or 2 s have passed.
+// Until the pointer has stayed at the point for 100 ms, or Deadline(2000) has passed.
 void WaitForPointerAt(POINT pt);
 
 class InputLog;

@@ -304,8 +304,7 @@ TEST_F(MainDialog, MinimiseWithoutTheTrayOptionMinimisesOnly)
 {
     Run([](CDialogUnderTest& dlg) {
         dlg.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
-        WaitPumping(400);
-        EXPECT_TRUE(dlg.IsIconic());
+        EXPECT_TRUE(WaitUntil([&] { return dlg.IsIconic() != FALSE; }, 400));
         EXPECT_TRUE(IsWindowVisible(dlg));
         EXPECT_FALSE(TrayIconShown());
     });
@@ -335,7 +334,7 @@ TEST_F(MainDialog, TrayIconHidesTheDialogAndBringsItBack)
         dlg.SendMessage(kTrayCallback, 2, WM_LBUTTONDBLCLK); // another icon's: ignored
         dlg.SendMessage(kTrayCallback, 1, WM_LBUTTONDOWN);   // a single click does nothing
         dlg.SendMessage(kTrayCallback, 1, WM_RBUTTONUP);
-        WaitPumping(200);
+        WaitPumping(Deadline(200));
         EXPECT_FALSE(IsWindowVisible(dlg));
         dlg.SendMessage(kTrayCallback, 1, WM_LBUTTONDBLCLK);
         EXPECT_TRUE(IsWindowVisible(dlg));
@@ -381,7 +380,7 @@ TEST_F(DialogAtTable, MonitoringWaitsWhileABugReportIsWritten)
         EXPECT_EQ(std::string(text).rfind("Chrome_WidgetWin_1", 0), 0u) << text;
 
         g_vecScreenDice.clear();
-        WaitPumping(2000);
+        WaitPumping(Deadline(2000));
         EXPECT_TRUE(g_vecScreenDice.empty()) << "the table was read while the report was open";
         SendMessageA(hReport, WM_CLOSE, 0, 0);
         EXPECT_TRUE(WaitUntil([] { return !g_vecScreenDice.empty(); }, 3000));

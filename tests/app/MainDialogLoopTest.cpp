@@ -182,7 +182,7 @@ TEST_F(DialogAtTable, ACoveredGameGivesNoHintAndNoClickUntilTheCoverGoes)
             {
                 CoverWindow cover(OnScreen(m_table, c.rc), false);
                 EXPECT_TRUE(WaitUntil([&] { return IsCoveredText(dlg); }, 3000));
-                WaitPumping(600);
+                WaitPumping(Deadline(600));
                 EXPECT_EQ(g_ptShownMarkers[0].x, -1) << "a hint for a covered table";
 
                 const size_t nClicks = CountClicks(m_table);
@@ -190,7 +190,7 @@ TEST_F(DialogAtTable, ACoveredGameGivesNoHintAndNoClickUntilTheCoverGoes)
                 SetForegroundWindow(m_table.Frame());
                 dlg.OnAutoPlay();
                 ASSERT_TRUE(g_bAutoPlay);
-                WaitPumping(2500);
+                WaitPumping(Deadline(2500));
                 EXPECT_EQ(input.Presses(), 0u) << "pressed while covered";
                 EXPECT_EQ(CountClicks(m_table), nClicks);
             }
@@ -210,10 +210,12 @@ TEST_F(DialogAtTable, ACoveredGameGivesNoHintAndNoClickUntilTheCoverGoes)
     });
 }
 
-// Samples of the panel as painted: how many show the arrow, and how many do not.
-std::pair<int, int> SampleArrow(HWND hPanel, DWORD dwMs)
+// Samples of the panel as painted for Deadline(dwQuietMs): how many show the arrow, and how many
+// do not.
+std::pair<int, int> SampleArrow(HWND hPanel, DWORD dwQuietMs)
 {
     std::pair<int, int> seen;
+    const DWORD dwMs = Deadline(dwQuietMs);
     for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < dwMs; WaitPumping(60)) {
         RECT rc;
         GetClientRect(hPanel, &rc);
@@ -248,7 +250,8 @@ TEST_F(DialogAtTable, ShowHintKeepsItsArrowBlinkingUntilTheTableChanges)
         const size_t nLines = m_table.Lines().size();
         ASSERT_TRUE(m_table.ClickTarget("die"));
         SettleTable(m_table, nLines);
-        WaitPumping(1500);
+        EXPECT_TRUE(WaitUntil([] { return g_ptShownMarkers[0].x == -1; }, 3000))
+            << "the hint stays after a move";
         EXPECT_EQ(SampleArrow(hPanel, 1500).first, 0) << "the arrow stays after a move";
     });
 }
@@ -316,9 +319,26 @@ StateString AnotherReading(StateString state)
     return state;
 }
 
+// Offers the click on the reading at every pass until it has been played nPlays times: when each
+// was played, from the first. The plays may take as long as their waits and a slow machine take.
+std::vector<DWORD> PlayTimes(CDialogUnderTest& dlg, const ActionList& actions, const StateString& reading,
+                             size_t nPlays, DWORD dwQuietMs)
+{
+    std::vector<DWORD> times;
+    WaitUntil(
+        [&] {
+            if (dlg.PlayOnce(actions, reading))
+                times.push_back(GetTickCount());
+            return times.size() == nPlays;
+        },
+        dwQuietMs);
+    return times;
+}
+
 // A click that the table takes without a change (beside its targets) is the same click on the
 // same table each time: pressed at once, again after 4 s, then after 8 s more. A new click after
-// those waits is pressed at once and again after 4 s.
+// those waits is pressed at once and again after 4 s. Each press comes at the first pass after its
+// wait, and long before the wait after it would end.
 TEST_F(DialogAtTable, AnUnansweredClickOnAnUnchangedTableWaitsLongerEachTime)
 {
     WriteSettings("[GENERAL]\nAlwaysHint:=0\n");
@@ -332,19 +352,22 @@ TEST_F(DialogAtTable, AnUnansweredClickOnAnUnchangedTableWaitsLongerEachTime)
         const ActionList kBeside = {12};
         InputLog input;
         g_bAutoPlay = true;
-        int nPlayed = 0;
-        for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < 14000; WaitPumping(200))
-            nPlayed += dlg.PlayOnce(kBeside, state);
-        EXPECT_EQ(nPlayed, 3);
+        const std::vector<DWORD> repeats = PlayTimes(dlg, kBeside, state, 3, 14000);
+        ASSERT_EQ(repeats.size(), 3u);
+        EXPECT_GE(repeats[1] - repeats[0], 4000u);
+        EXPECT_LT(repeats[1] - repeats[0], 8000u);
+        EXPECT_GE(repeats[2] - repeats[1], 8000u);
+        EXPECT_LT(repeats[2] - repeats[1], 16000u);
+        EXPECT_TRUE(WaitUntil([&] { return CountPresses(input) >= 3; }, 1000));
         EXPECT_EQ(CountPresses(input), 3);
 
-        const StateString other = AnotherReading(state);
         input.Clear();
-        nPlayed = 0;
-        for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < 5500; WaitPumping(200))
-            nPlayed += dlg.PlayOnce(kBeside, other);
+        const std::vector<DWORD> fresh = PlayTimes(dlg, kBeside, AnotherReading(state), 2, 5500);
         g_bAutoPlay = false;
-        EXPECT_EQ(nPlayed, 2) << "a new click held off as long as the click before";
+        ASSERT_EQ(fresh.size(), 2u);
+        EXPECT_GE(fresh[1] - fresh[0], 4000u);
+        EXPECT_LT(fresh[1] - fresh[0], 8000u) << "a new click held off as long as the click before";
+        EXPECT_TRUE(WaitUntil([&] { return CountPresses(input) >= 2; }, 1000));
         EXPECT_EQ(CountPresses(input), 2);
     });
 }
@@ -392,7 +415,7 @@ TEST_F(DialogAtTable, ARefusedPressLeavesTheWaitAsItWas)
             r.allow();
             EXPECT_TRUE(WaitUntil([&] { return dlg.PlayOnce(kBeside, r.reading); }, 3000))
                 << "no press once it could go";
-            WaitPumping(300);
+            EXPECT_TRUE(WaitUntil([&] { return CountPresses(input) >= 1; }, 1000));
             EXPECT_EQ(CountPresses(input), 1);
         }
         g_bAutoPlay = false;

@@ -221,7 +221,7 @@ TEST_F(DialogAtTable, CountsAGameOnceWithItsScore)
             const int nFinal = TableGameLog(m_table.Lines()).nFinal;
             ASSERT_TRUE(WaitUntil([&] { return g_nGamesCount == 1; }, 5000));
             // The result stays on screen: no second count.
-            WaitPumping(2000);
+            WaitPumping(Deadline(2000));
             EXPECT_STREQ(dlg.GetStatusText(2), "Games: 1");
             EXPECT_EQ(dlg.GetStatusText(3), CString("Best: ") + std::to_string(nFinal).c_str());
             EXPECT_EQ(dlg.GetStatusText(4), CString("Tokens: ") + std::to_string(nFinal).c_str());
@@ -272,10 +272,13 @@ TEST_F(DialogAtTable, ShowHintMarksTheEnginesClickAndPlayHintPlaysOneMove)
         EXPECT_TRUE(bOnTarget) << g_ptHint.x << "," << g_ptHint.y << "\n" << m_table.Last("targets");
 
         const size_t nLines = m_table.Lines().size();
+        const size_t nClicksBefore = CountClicks(m_table);
         dlg.SendMessage(WM_COMMAND, kIdPlayHint);
         EXPECT_TRUE(g_bAutoPlay && g_bSingleMove);
         ASSERT_TRUE(WaitUntil([] { return !g_bAutoPlay; }, 10000));
-        WaitPumping(1500);
+        // The page takes the click, and no other comes.
+        EXPECT_TRUE(WaitUntil([&] { return CountClicks(m_table) > nClicksBefore; }, 2000));
+        WaitPumping(Deadline(1500));
         int nClicks = 0;
         const std::vector<std::string> lines = m_table.Lines();
         for (size_t i = nLines; i < lines.size(); ++i) {
@@ -324,7 +327,7 @@ TEST_F(DialogAtTable, NewOptionsAndAutoPlayTakeAShownHintAway)
             change.apply();
             EXPECT_EQ(g_ptShownMarkers[0].x, -1) << "the hint stayed";
             // The monitor goes on reading the same table.
-            WaitPumping(1500);
+            WaitPumping(Deadline(1500));
             EXPECT_EQ(g_ptShownMarkers[0].x, -1) << "the hint came back";
         }
     });

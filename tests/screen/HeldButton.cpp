@@ -2,28 +2,29 @@
 
 #include <windows.h>
 
-#include "toolkit/Wait.h"
+#include "tests/toolkit/Deadline.h"
+#include "toolkit/Input.h"
 
 namespace {
 
-// Sends the button event and lets the system take it in before the test goes on.
-void SendButton(DWORD dwFlags)
+// Sends the button event and waits until the program would see the button in its new state.
+void SendButton(DWORD dwFlags, bool bDown)
 {
     INPUT input = {};
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = dwFlags;
     SendInput(1, &input, sizeof(input));
-    WaitPumping(50);
+    WaitUntil([&] { return IsMouseButtonDown(false) == bDown; }, 1000);
 }
 
 } // namespace
 
 HeldButton::HeldButton()
 {
-    SendButton(MOUSEEVENTF_LEFTDOWN);
+    SendButton(MOUSEEVENTF_LEFTDOWN, true);
 }
 
 HeldButton::~HeldButton()
 {
-    SendButton(MOUSEEVENTF_LEFTUP);
+    SendButton(MOUSEEVENTF_LEFTUP, false);
 }

@@ -9,6 +9,7 @@
 #include "tests/screen/HeldButton.h"
 #include "tests/screen/PaintedCapture.h"
 #include "tests/screen/PictureWindow.h"
+#include "tests/toolkit/Deadline.h"
 #include "toolkit/Globals.h"
 #include "toolkit/Wait.h"
 
@@ -214,44 +215,81 @@ TEST_F(LocateTest, HeldButtonKeepsTheLastAnswerAndReadsNothing)
 
 // A frame taken while the window moves, or before its page is drawn in its new place, may show the
 // game where it was: the window settles once it has stood still for a second and two analyses
-// since then read the same table.
+// since then read the same table, or once it has stood still for five seconds whatever they read.
+// However slow the machine, an analysis that ends within a span of the window's first capture at
+// its place comes within that span, and one that begins after the span since the end of that
+// capture's analysis comes after it.
 TEST_F(LocateTest, SettlesOnceStillForASecondAndReadTheSameTwice)
 {
     const POINT kMarker = kQuarterPoints[2];
-    auto picture = [&](bool bTurnMark) {
-        return Picture(kSide, kSide, [&] {
+    // Red figures in the first row of the card, or none: a turn's start and a filled cell.
+    bool bTurnMark = false;
+    auto show = [&](bool bMark) {
+        bTurnMark = bMark;
+        m_window.Show(Picture(kSide, kSide, [&] {
             PaintTableMarker(998, kMarker);
-            // Red figures in the first row of the card: a turn's start and a filled cell.
-            if (bTurnMark)
+            if (bMark)
                 PaintPatch(kMarker.x + 30, kMarker.y - 303, kMarker.x + 40, kMarker.y - 298, RGB(255, 0, 0));
-        });
+        }));
     };
-    m_window.Show(picture(false));
-    const DWORD dwBefore = GetTickCount();
+    struct Analysis
+    {
+        DWORD dwStart, dwEnd;
+        bool bSettled;
+    };
+    auto analyse = [&] {
+        const DWORD dwStart = GetTickCount();
+        const StateString state = m_screen.Analyse();
+        EXPECT_EQ(state[34], bTurnMark ? 'X' : '.');
+        return Analysis{dwStart, GetTickCount(), m_screen.IsSettled()};
+    };
+    auto moveBy = [&](int dx) {
+        RECT rc;
+        GetWindowRect(m_window.Handle(), &rc);
+        SetWindowPos(m_window.Handle(), nullptr, rc.left + dx, rc.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        WaitPumping(100);
+    };
+
+    show(false);
+    const DWORD dwFirst = GetTickCount();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const Analysis a = analyse();
+            if (a.dwEnd - dwFirst < 1000) {
+                EXPECT_FALSE(a.bSettled) << "within the first second";
+            }
+            return m_screen.IsGameFound();
+        },
+        2000));
+
+    // Readings that differ each time, while the window stands still: not settled for five seconds.
+    moveBy(8);
+    const DWORD dwMoved = GetTickCount();
+    show(!bTurnMark);
+    Analysis a = analyse();
+    ASSERT_TRUE(m_screen.IsGameFound());
+    EXPECT_FALSE(a.bSettled) << "moved";
+    const DWORD dwStill = a.dwEnd;
     do {
-        m_screen.Analyse();
-        EXPECT_FALSE(m_screen.IsSettled()) << "within the first second";
-    } while (GetTickCount() - dwBefore < 500);
-    ASSERT_TRUE(m_screen.IsGameFound());
+        show(!bTurnMark);
+        a = analyse();
+        if (a.dwEnd - dwMoved < 5000) {
+            EXPECT_FALSE(a.bSettled) << "two readings that differ, " << a.dwEnd - dwMoved
+                                     << " ms after the move";
+        }
+    } while (a.dwStart - dwStill < 5000);
+    EXPECT_TRUE(a.bSettled) << "five seconds still";
 
-    // The page changes while the window stands still: the first reading after the second differs
-    // from the one before.
-    m_window.Show(picture(true));
-    while (GetTickCount() - dwBefore < 1100)
+    // The same reading twice once the window has stood still for a second.
+    moveBy(-8);
+    a = analyse();
+    EXPECT_FALSE(a.bSettled) << "moved back";
+    const DWORD dwBack = a.dwEnd;
+    while (GetTickCount() - dwBack < 1000)
         WaitPumping(50);
-    const StateString state = m_screen.Analyse();
-    ASSERT_EQ(state[34], 'X');
-    EXPECT_FALSE(m_screen.IsSettled()) << "two readings that differ";
-    m_screen.Analyse();
-    EXPECT_TRUE(m_screen.IsSettled());
-    m_screen.Analyse();
-    EXPECT_TRUE(m_screen.IsSettled()) << "a window that stands still stays settled";
-
-    SetWindowPos(m_window.Handle(), nullptr, 8, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    WaitPumping(100);
-    m_screen.Analyse();
-    ASSERT_TRUE(m_screen.IsGameFound());
-    EXPECT_FALSE(m_screen.IsSettled()) << "moved";
+    EXPECT_TRUE(analyse().bSettled);
+    show(!bTurnMark);
+    EXPECT_TRUE(analyse().bSettled) << "a window that stands still stays settled";
 }
 
 // The page fit on a frame of the Chromium class with a page child of its own: the page asks

@@ -12,9 +12,12 @@
 #include "screen/Globals.h"
 #include "settings/Globals.h"
 #include "tests/framework/GdiCount.h"
+#include "tests/screen/HeldButton.h"
 #include "tests/screen/PictureWindow.h"
 #include "tests/testbed/TableProcess.h"
+#include "tests/toolkit/Deadline.h"
 #include "tests/toolkit/InputLog.h"
+#include "toolkit/Input.h"
 #include "toolkit/Wait.h"
 
 namespace {
@@ -49,23 +52,36 @@ std::vector<LoggedClick> ClicksSince(const TableProcess& table, size_t nFrom)
     return clicks;
 }
 
-void PressPrimaryButton(bool bDown)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = bDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-    SendInput(1, &input, sizeof(input));
-    WaitPumping(20);
-}
+const POINT kRest = {1000, 900};
 
 void SettlePointer()
 {
-    const POINT kRest = {1000, 900};
     SetCursorPos(kRest.x, kRest.y);
     POINT pt = {};
     for (int i = 0; i < 100 && (GetCursorPos(&pt), pt.x != kRest.x || pt.y != kRest.y); ++i)
         WaitPumping(5);
     WaitPumping(100);
+}
+
+// Waits until the log has taken in every input sent before: a move of our own, sent now,
+// reaches it after them. False when it does not come.
+bool CatchUp(InputLog& input)
+{
+    const POINT kMark = {kRest.x + 1, kRest.y};
+    const size_t nFrom = input.Inputs().size();
+    MoveMouseAbsolute(kMark.x, kMark.y);
+    auto isMark = [&](const LoggedInput& record) {
+        return record.message == WM_MOUSEMOVE && record.pt.x == kMark.x && record.pt.y == kMark.y;
+    };
+    return input.WaitFor(nFrom, isMark, Deadline(2000)) != InputLog::kNone;
+}
+
+size_t CountDowns(InputLog& input)
+{
+    size_t n = 0;
+    for (const MouseMessage& record : input.Records())
+        n += record.message == WM_LBUTTONDOWN;
+    return n;
 }
 
 void CALLBACK StopAutoPlay(HWND, UINT, UINT_PTR nTimer, DWORD)
@@ -103,7 +119,8 @@ protected:
     // with a detector, until that detector has moved its region onto its button.
     bool Locate(int nScreenKind, char (GameScreen::*detect)())
     {
-        for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < 5000; WaitPumping(50)) {
+        const DWORD dwTimeoutMs = Deadline(5000);
+        for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < dwTimeoutMs; WaitPumping(50)) {
             std::string line = m_table.Last("screen ");
             POINT anchor = ParsePoint(LogValue(line, "anchor"));
             if (!m_screen.LocateGame() || m_screen.GetAnchor().x != anchor.x ||
@@ -120,15 +137,25 @@ protected:
     // Plays the list and returns the clicks the table received; the answer must tell whether
     // any was pressed. Under Wine the pointer drifts back to where the X pointer last rested a
     // while after a synthetic move, so it is first brought to rest beside the table.
-    std::vector<LoggedClick> Play(const ActionList& actions, DWORD dwSettleMs = 400)
+    std::vector<LoggedClick> Play(const ActionList& actions)
     {
         SettlePointer();
-        size_t nFrom = m_table.Lines().size();
+        InputLog input;
+        const size_t nFrom = m_table.Lines().size();
         const bool bPressed = m_screen.PlayActions(actions);
-        WaitPumping(dwSettleMs);
-        std::vector<LoggedClick> clicks = ClicksSince(m_table, nFrom);
-        EXPECT_EQ(bPressed, !clicks.empty()) << "the answer to whether a press was sent";
-        return clicks;
+        return ClicksOfThePresses(input, nFrom, bPressed);
+    }
+
+    // The clicks the table took after its first nFrom lines, once it has taken every press that
+    // the system took in: each lands on the page.
+    std::vector<LoggedClick> ClicksOfThePresses(InputLog& input, size_t nFrom, bool bPressed)
+    {
+        EXPECT_TRUE(CatchUp(input));
+        const size_t nPresses = CountDowns(input);
+        EXPECT_EQ(bPressed, nPresses > 0) << "the answer to whether a press was sent";
+        EXPECT_TRUE(WaitUntil([&] { return ClicksSince(m_table, nFrom).size() >= nPresses; }, 2000))
+            << nPresses << " presses, not all of them on the table";
+        return ClicksSince(m_table, nFrom);
     }
 
     TableProcess m_table;
@@ -195,7 +222,7 @@ TEST_F(PlayActionsTest, RegionClicksLandInTheirRegionsAndHintClicksBesideTheHint
         g_ptHint = hint.pt;
         g_bSoloLayout = hint.bSolo;
         g_nScreenKind = hint.bSolo ? ScreenSoloDice : ScreenPartyTable;
-        clicks = Play({29}, 200);
+        clicks = Play({29});
         g_bSoloLayout = false;
         g_nScreenKind = ScreenPartyTable;
         ASSERT_EQ(clicks.size(), 1u);
@@ -221,9 +248,10 @@ TEST_F(PlayActionsTest, NothingIsClickedWhenPlayMustStop)
     // The primary button held (a single move, so that only the button holds the play back).
     g_bSingleMove = true;
     SettlePointer();
-    PressPrimaryButton(true);
-    EXPECT_TRUE(Play({25, 27}).empty()) << "primary button held";
-    PressPrimaryButton(false);
+    {
+        HeldButton held;
+        EXPECT_TRUE(Play({25, 27}).empty()) << "primary button held";
+    }
     EXPECT_EQ(Play({25}).size(), 1u) << "primary button released";
 
     EXPECT_EQ(Play({-1, 38, 25}).size(), 1u) << "codes without a region click nothing";
@@ -244,7 +272,7 @@ TEST_F(PlayActionsTest, NothingIsClickedWhenPlayMustStop)
     // The end of a game stops auto-play unless it plays again or makes a single move.
     ASSERT_TRUE(Locate(-1, nullptr));
     SetForegroundWindow(m_table.Frame());
-    WaitPumping(100);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == m_table.Frame(); }, 1000));
     g_bSingleMove = false;
     g_bAlwaysPlayAgain = false;
     EXPECT_TRUE(Play({27}).empty()) << "game over code";
@@ -261,20 +289,22 @@ TEST_F(PlayActionsTest, NothingIsClickedWhenPlayMustStop)
 
     // Auto-play switched off by a handler that runs during the pause after the first click.
     SettlePointer();
-    size_t nFrom = m_table.Lines().size();
+    InputLog input;
+    const size_t nFrom = m_table.Lines().size();
     SetTimer(nullptr, 0, 100, StopAutoPlay);
-    m_screen.PlayActions({25, 27});
-    WaitPumping(400);
-    EXPECT_EQ(ClicksSince(m_table, nFrom).size(), 1u) << "auto-play switched off during the pause";
+    const bool bPressed = m_screen.PlayActions({25, 27});
+    EXPECT_EQ(ClicksOfThePresses(input, nFrom, bPressed).size(), 1u)
+        << "auto-play switched off during the pause";
 }
 
 TEST_F(PlayActionsTest, PausesWithMessagesPumpedBetweenClicksOnly)
 {
     const UINT kProbe = WM_APP + 7;
     MSG msg;
+    InputLog input;
     // One click: no pause, so the probe is still waiting in the queue afterwards.
     PostThreadMessageA(GetCurrentThreadId(), kProbe, 0, 0);
-    size_t nFrom = m_table.Lines().size();
+    const size_t nFrom = m_table.Lines().size();
     m_screen.PlayActions({25});
     EXPECT_TRUE(PeekMessageA(&msg, nullptr, kProbe, kProbe, PM_REMOVE)) << "no pause after the last click";
 
@@ -286,8 +316,7 @@ TEST_F(PlayActionsTest, PausesWithMessagesPumpedBetweenClicksOnly)
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, kProbe, kProbe, PM_REMOVE))
         << "messages pumped during the pause";
     EXPECT_GE(dwElapsed, GameScreen::GetStepPauseMs());
-    WaitPumping(300);
-    EXPECT_EQ(ClicksSince(m_table, nFrom).size(), 3u);
+    EXPECT_EQ(ClicksOfThePresses(input, nFrom, true).size(), 3u);
 }
 
 // A click that would not land on the game as it was read presses nothing anywhere, the codes
@@ -301,7 +330,7 @@ TEST_F(PlayActionsTest, ClicksOnlyOnTheGameAsItWasRead)
         SettlePointer();
         input.Clear();
         const bool bPressed = m_screen.PlayActions(actions);
-        WaitPumping(200);
+        EXPECT_TRUE(CatchUp(input));
         EXPECT_EQ(bPressed, input.Presses() > 0) << "the answer to whether a press was sent";
         return input.Presses();
     };

@@ -15,6 +15,7 @@
 #include "tests/screen/PictureWindow.h"
 #include "tests/screen/TableTruth.h"
 #include "tests/testbed/TableProcess.h"
+#include "tests/toolkit/Deadline.h"
 #include "toolkit/Globals.h"
 #include "toolkit/Wait.h"
 
@@ -114,16 +115,24 @@ bool Agrees(const Reading& reading, const ScreenReport& report)
 }
 
 // The screen the table reports is the one the locator and the detectors read, and a click
-// into the region of each button found lands on that button. The table logs a screen
-// before its pixels reach the display, so the reading is repeated for a while.
-void CheckScreen(GameScreen& screen, TableProcess& table, const ScreenReport& report)
+// into the region of each button found lands on that button. The table logs a screen before
+// its pixels reach the display, and may move on to the next one meanwhile (the opponent's turn
+// ends by itself), so the reading is repeated, each time against the screen the table reported
+// last, until both agree.
+void CheckScreen(GameScreen& screen, TableProcess& table)
 {
+    ScreenReport report;
+    std::vector<TableTarget> targets;
+    Reading reading;
+    WaitUntil(
+        [&] {
+            report = ParseScreen(table.Last("screen "));
+            targets = table.Targets();
+            reading = Read(screen);
+            return Agrees(reading, report);
+        },
+        2000);
     SCOPED_TRACE("screen " + report.name);
-    Reading reading = Read(screen);
-    for (DWORD dwStart = GetTickCount(); !Agrees(reading, report) && GetTickCount() - dwStart < 2000;) {
-        WaitPumping(50);
-        reading = Read(screen);
-    }
     ASSERT_TRUE(reading.bFound);
     EXPECT_EQ(reading.hWnd, table.Frame());
     EXPECT_EQ(reading.nKind, report.nKind);
@@ -133,7 +142,6 @@ void CheckScreen(GameScreen& screen, TableProcess& table, const ScreenReport& re
     EXPECT_EQ(g_nStepDelay, report.bSolo && g_nGameMode == 2 ? 10 : 500);
     EXPECT_EQ(reading.fired, report.shows);
 
-    std::vector<TableTarget> targets = table.Targets();
     for (int nPosition : reading.fired) {
         if (nPosition > 26)
             continue;
@@ -218,7 +226,7 @@ TEST_F(TestbedLocateTest, EveryScreenOfEveryRoomAndVariant)
         for (int nClick = 0; nClick < 300 && action != "new-game" && action != "continue"; ++nClick) {
             std::string line = table.Last("screen ");
             if (checked.insert(LogValue(line, "name") + " " + LogValue(line, "shows")).second)
-                CheckScreen(screen, table, ParseScreen(line));
+                CheckScreen(screen, table);
             if (HasFatalFailure())
                 return;
             size_t nLines = table.Lines().size();
@@ -229,7 +237,7 @@ TEST_F(TestbedLocateTest, EveryScreenOfEveryRoomAndVariant)
         }
         EXPECT_TRUE(action == "new-game" || action == "continue")
             << "the game did not come to its end: " << table.Last("");
-        CheckScreen(screen, table, ParseScreen(table.Last("screen ")));
+        CheckScreen(screen, table);
     }
 }
 
@@ -280,14 +288,14 @@ TEST_F(TestbedLocateTest, FoundAndReadWhereverTheGameShowsOnTheScreen)
             SCOPED_TRACE(testing::Message() << "window at " << at.x << "," << at.y);
             SetWindowPos(table.Frame(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
             WaitPumping(200);
-            CheckScreen(screen, table, ParseScreen(table.Last("screen ")));
+            CheckScreen(screen, table);
         }
         SCOPED_TRACE("maximised");
         ShowWindow(table.Frame(), SW_MAXIMIZE);
         WaitPumping(300);
         GetWindowRect(table.Frame(), &rc);
         EXPECT_LT(rc.left, 0);
-        CheckScreen(screen, table, ParseScreen(table.Last("screen ")));
+        CheckScreen(screen, table);
     }
     SCOPED_TRACE("small in the bottom-right corner");
     g_hConfirmedGameWnd = nullptr;
@@ -300,7 +308,7 @@ TEST_F(TestbedLocateTest, FoundAndReadWhereverTheGameShowsOnTheScreen)
     GetWindowRect(table.Frame(), &rc);
     EXPECT_LE(rc.right, sw);
     EXPECT_LE(rc.bottom, sh);
-    CheckScreen(screen, table, ParseScreen(table.Last("screen ")));
+    CheckScreen(screen, table);
 }
 
 TEST_F(TestbedLocateTest, ZoomResetOncePerWindowAfterThreeSecondsInFront)
@@ -331,12 +339,12 @@ TEST_F(TestbedLocateTest, ZoomResetOncePerWindowAfterThreeSecondsInFront)
         EXPECT_EQ(screen.GetWindow(), table.Frame());
         // Then at the first call with the game in front, and only once.
         SetForegroundWindow(table.Frame());
-        WaitPumping(100);
+        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == table.Frame(); }, 1000));
         for (int i = 0; i < 3; ++i)
             screen.LocateGame();
         EXPECT_FALSE(g_bZoomResetPending);
         EXPECT_TRUE(table.WaitFor("zoom reset", 0, 2000));
-        WaitPumping(300);
+        WaitPumping(Deadline(300));
         EXPECT_EQ(zoomResets(table), 1);
     }
     // A new window gets its own.

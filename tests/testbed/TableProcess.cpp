@@ -5,6 +5,8 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/toolkit/Deadline.h"
+
 namespace {
 
 struct WindowSearch
@@ -121,15 +123,15 @@ void TableProcess::Stop()
 {
     if (!m_process.hProcess)
         return;
-    EndTestProcess(m_process, m_hFrame, 5000);
+    EndTestProcess(m_process, m_hFrame, Deadline(5000));
     m_hFrame = m_hPage = nullptr;
     DeleteFileA(m_logPath.c_str());
 }
 
-std::vector<std::string> TableProcess::Lines() const
+std::vector<std::string> ReadLines(const std::string& path)
 {
     std::vector<std::string> lines;
-    std::ifstream file(m_logPath);
+    std::ifstream file(path);
     std::string line;
     while (std::getline(file, line)) {
         if (!line.empty() && line.back() == '\r')
@@ -137,6 +139,19 @@ std::vector<std::string> TableProcess::Lines() const
         lines.push_back(line);
     }
     return lines;
+}
+
+std::string LastLines(const std::vector<std::string>& lines, size_t count)
+{
+    std::string tail;
+    for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
+        tail += lines[i] + "\n";
+    return tail;
+}
+
+std::vector<std::string> TableProcess::Lines() const
+{
+    return ReadLines(m_logPath);
 }
 
 std::string TableProcess::Last(const std::string& prefix) const
@@ -151,16 +166,12 @@ std::string TableProcess::Last(const std::string& prefix) const
 
 std::string TableProcess::Tail(size_t count) const
 {
-    std::vector<std::string> lines = Lines();
-    std::string tail;
-    for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
-        tail += lines[i] + "\n";
-    return tail;
+    return LastLines(Lines(), count);
 }
 
-bool TableProcess::WaitFor(const std::string& prefix, size_t from, int timeoutMs) const
+bool TableProcess::WaitFor(const std::string& prefix, size_t from, DWORD dwQuietMs) const
 {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(Deadline(dwQuietMs));
     do {
         std::vector<std::string> lines = Lines();
         for (size_t i = from; i < lines.size(); ++i) {
@@ -172,16 +183,16 @@ bool TableProcess::WaitFor(const std::string& prefix, size_t from, int timeoutMs
     return false;
 }
 
-bool TableProcess::WaitForEvent(const std::string& prefix, size_t from, int timeoutMs) const
+bool TableProcess::WaitForEvent(const std::string& prefix, size_t from, DWORD dwQuietMs) const
 {
-    if (!WaitFor(prefix, from, timeoutMs))
+    if (!WaitFor(prefix, from, dwQuietMs))
         return false;
     std::vector<std::string> lines = Lines();
     size_t event = from;
     while (lines[event].compare(0, prefix.size(), prefix) != 0)
         ++event;
     // The report's last line lists the targets.
-    return WaitFor("targets", event + 1, timeoutMs);
+    return WaitFor("targets", event + 1, dwQuietMs);
 }
 
 std::vector<TableTarget> TableProcess::Targets() const

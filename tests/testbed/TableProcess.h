@@ -38,10 +38,11 @@ public:
     std::string Last(const std::string& prefix) const;
     // The last lines of the log, one per line, for failure messages.
     std::string Tail(size_t count) const;
-    // Waits up to timeoutMs for a line that starts with the prefix after the first `from` lines.
-    bool WaitFor(const std::string& prefix, size_t from, int timeoutMs) const;
+    // Waits up to Deadline(dwQuietMs) for a line that starts with the prefix after the first
+    // `from` lines; with 0, only looks.
+    bool WaitFor(const std::string& prefix, size_t from, DWORD dwQuietMs) const;
     // The same, and then for the screen report that the event leads to.
-    bool WaitForEvent(const std::string& prefix, size_t from, int timeoutMs) const;
+    bool WaitForEvent(const std::string& prefix, size_t from, DWORD dwQuietMs) const;
 
     std::vector<TableTarget> Targets() const;
     // Clicks the middle of the first target with the action (and arg, unless -1); the
@@ -73,6 +74,11 @@ bool StartTestProcess(std::string commandLine, const char* pszFolder, PROCESS_IN
 // it when it does not, and lets its handles go. True when it ended by itself; false too when
 // there was no process.
 bool EndTestProcess(PROCESS_INFORMATION& process, HWND hWindow, DWORD dwTimeoutMs);
+
+// The lines of a text file, without their line ends; none when it cannot be read.
+std::vector<std::string> ReadLines(const std::string& path);
+// The last lines, one per line, for failure messages.
+std::string LastLines(const std::vector<std::string>& lines, size_t count);
 
 // Splits "name=value" words of a log line; the value of a missing key is empty.
 std::string LogValue(const std::string& line, const std::string& key);

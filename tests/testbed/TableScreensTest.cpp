@@ -5,6 +5,7 @@
 
 #include "tests/testbed/TableProcess.h"
 
+#include "tests/toolkit/Deadline.h"
 #include "toolkit/Capture.h"
 #include "toolkit/Globals.h"
 #include "toolkit/WindowSearch.h"
@@ -251,16 +252,16 @@ std::vector<std::string> ScreenFaults(TableProcess& table, const std::string& sc
 }
 
 // Captures the table until its picture matches what the log says it shows: the window
-// system may put a new picture on the screen a moment after the table has painted it.
+// system may put a new picture on the screen a while after the table has painted it.
 void CheckScreen(TableProcess& table)
 {
     std::string screen = table.Last("screen ");
     std::vector<std::string> faults;
-    for (int attempt = 0; attempt < 40; ++attempt) {
+    const DWORD dwTimeoutMs = Deadline(1000);
+    for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < dwTimeoutMs; Sleep(25)) {
         faults = ScreenFaults(table, screen);
         if (faults.empty())
             return;
-        Sleep(25);
     }
     for (const std::string& fault : faults)
         ADD_FAILURE() << screen << ": " << fault;

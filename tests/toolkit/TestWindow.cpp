@@ -1,5 +1,6 @@
 #include "tests/toolkit/TestWindow.h"
 
+#include "tests/toolkit/Deadline.h"
 #include "toolkit/GdiHandles.h"
 #include "toolkit/Wait.h"
 
@@ -73,8 +74,7 @@ void TestWindow::Settle()
     ShowWindow(m_hWnd, SW_SHOW);
     SetForegroundWindow(m_hWnd);
     UpdateWindow(m_hWnd);
-    for (int i = 0; i < 100 && GetForegroundWindow() != m_hWnd; i++)
-        WaitPumping(10);
+    WaitUntil([&] { return GetForegroundWindow() == m_hWnd; }, 1000);
     WaitPumping(100);
 }
 

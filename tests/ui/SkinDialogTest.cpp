@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/toolkit/Deadline.h"
 #include "tests/ui/Pictures.h"
 
 namespace {
@@ -511,8 +512,12 @@ TEST(CBitmapBtn, StaysOutWhileAnotherProgramIsActive)
                 ::DispatchMessageA(&msg);
             ::DestroyWindow(hOther);
         });
-        ::WaitForSingleObject(hActive, 5000);
-        Pump(100);
+        ::WaitForSingleObject(hActive, Deadline(5000));
+        // The other thread's activation reaches this one a while later.
+        const DWORD dwTimeoutMs = Deadline(1000);
+        for (DWORD dwStart = ::GetTickCount();
+             ::GetActiveWindow() && ::GetTickCount() - dwStart < dwTimeoutMs;)
+            Pump(10);
         EXPECT_EQ(::GetActiveWindow(), nullptr);
         SendMouseMove(dlg.Button(kAutoPlay), kOverButton, 0);
         EXPECT_EQ(::GetCapture(), nullptr);
