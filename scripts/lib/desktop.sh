@@ -79,11 +79,15 @@ start_wine() {
   # demand by a test, it would inherit that test's output pipe, and ctest would wait
   # for the desktop to close before it counted any test running beside it as done.
   wine explorer.exe /desktop=Default,1280x1024 </dev/null >/dev/null 2>&1 &
+  # A test that starts before the desktop shows may find no desktop to make its windows on: a
+  # busy machine takes many seconds to bring it up.
   local _
-  for _ in $(seq 50); do
+  for _ in $(seq 600); do
     xwininfo -root -tree 2>/dev/null | grep -q "Default - Wine desktop" && return 0
     sleep 0.1
   done
+  echo "no Wine desktop on $DISPLAY for $WINEPREFIX" >&2
+  return 1
 }
 
 stop_desktop() {
