@@ -39,16 +39,10 @@ const int kTimedCalls = 200;
 // game window, until the thread is told to quit.
 int ShowOtherWindows(int nCount)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
-    wc.lpszClassName = "QvCoverBenchOther";
-    RegisterClassA(&wc);
     for (int i = 0; i < nCount; ++i) {
         const int x = kWidth + 20 + (i % 10) * 36, y = 10 + (i / 10) * 36;
-        CreateWindowExA(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, wc.lpszClassName, "Other", WS_POPUP | WS_VISIBLE,
-                        x, y, 30, 30, nullptr, nullptr, wc.hInstance, nullptr);
+        CreateWindowExA(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, "STATIC", "Other", WS_POPUP | WS_VISIBLE | WS_BORDER,
+                        x, y, 30, 30, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     }
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0)
