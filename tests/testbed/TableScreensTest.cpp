@@ -252,13 +252,16 @@ std::vector<std::string> ScreenFaults(TableProcess& table, const std::string& sc
 }
 
 // Captures the table until its picture matches what the log says it shows: the window
-// system may put a new picture on the screen a while after the table has painted it.
+// system may put a new picture on the screen a while after the table has painted it, and the
+// table may move on meanwhile (an opponent's turn ends by itself), so each capture is compared
+// with the screen the table reported last.
 void CheckScreen(TableProcess& table)
 {
-    std::string screen = table.Last("screen ");
+    std::string screen;
     std::vector<std::string> faults;
     const DWORD dwTimeoutMs = Deadline(1000);
     for (DWORD dwStart = GetTickCount(); GetTickCount() - dwStart < dwTimeoutMs; Sleep(25)) {
+        screen = table.Last("screen ");
         faults = ScreenFaults(table, screen);
         if (faults.empty())
             return;
