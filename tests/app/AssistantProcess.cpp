@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "tests/testbed/TableProcess.h"
-#include "tests/toolkit/InputLog.h"
 #include "toolkit/Input.h"
 #include "toolkit/Wait.h"
 
@@ -113,12 +112,4 @@ void WaitForPointerAt(POINT pt)
         else if (GetTickCount() - dwSteadySince >= 100)
             return;
     }
-}
-
-int CountPresses(InputLog& input)
-{
-    int n = 0;
-    for (const MouseMessage& record : input.Records())
-        n += record.message == WM_LBUTTONDOWN;
-    return n;
 }

@@ -54,9 +54,5 @@ void MovePointerSteadily(POINT pt);
 // Until the pointer has stayed at the point for 100 ms, or Deadline(2000) has passed.
 void WaitForPointerAt(POINT pt);
 
-class InputLog;
-// The primary-button presses of synthetic input that the log has seen, wherever they went.
-int CountPresses(InputLog& input);
-
 // The main dialog's caption.
 extern const char* const kAssistantCaption;

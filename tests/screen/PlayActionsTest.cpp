@@ -76,14 +76,6 @@ bool CatchUp(InputLog& input)
     return input.WaitFor(nFrom, isMark, Deadline(2000)) != InputLog::kNone;
 }
 
-size_t CountDowns(InputLog& input)
-{
-    size_t n = 0;
-    for (const MouseMessage& record : input.Records())
-        n += record.message == WM_LBUTTONDOWN;
-    return n;
-}
-
 void CALLBACK StopAutoPlay(HWND, UINT, UINT_PTR nTimer, DWORD)
 {
     KillTimer(nullptr, nTimer);
@@ -151,7 +143,7 @@ protected:
     std::vector<LoggedClick> ClicksOfThePresses(InputLog& input, size_t nFrom, bool bPressed)
     {
         EXPECT_TRUE(CatchUp(input));
-        const size_t nPresses = CountDowns(input);
+        const size_t nPresses = CountPresses(input);
         EXPECT_EQ(bPressed, nPresses > 0) << "the answer to whether a press was sent";
         EXPECT_TRUE(WaitUntil([&] { return ClicksSince(m_table, nFrom).size() >= nPresses; }, 2000))
             << nPresses << " presses, not all of them on the table";

@@ -95,3 +95,11 @@ LRESULT CALLBACK InputLog::Hook(int nCode, WPARAM wParam, LPARAM lParam)
     }
     return result;
 }
+
+int CountPresses(InputLog& input)
+{
+    int n = 0;
+    for (const MouseMessage& record : input.Records())
+        n += record.message == WM_LBUTTONDOWN;
+    return n;
+}

@@ -51,3 +51,6 @@ private:
     std::thread m_thread;
     DWORD m_nThreadId = 0;
 };
+
+// The primary-button presses of synthetic input that the log has seen, wherever they went.
+int CountPresses(InputLog& input);
