@@ -95,9 +95,12 @@ protected:
     // back there: under Wine, while a low-level hook is in place, a synthetic move leaves the X
     // pointer where it was, and the pointer reads as that again a moment later; SetCursorPos moves
     // it, and the X events of that move are taken in before the press. A press that another
-    // record of ours overtook is let go and made again after a later click. dwPressed is when the
-    // press was sent.
-    size_t HoldRightAfter(ClickRecord kind, POINT pt, DWORD& dwPressed)
+    // record of ours overtook is let go off the dialog, where it clicks nothing, and made again
+    // after a later click. dwPressed is when the press was sent.
+    // With bPointAgain the pointer is put at the point once more right before the press, for a
+    // press that must land there: our click may have moved the X pointer onto the page, and
+    // Wine would then take the press to be where that pointer is.
+    size_t HoldRightAfter(ClickRecord kind, POINT pt, DWORD& dwPressed, bool bPointAgain = false)
     {
         RECT rcGame;
         GetWindowRect(m_table.Frame(), &rcGame);
@@ -109,6 +112,10 @@ protected:
                 Deadline(10000));
             if (nOurs == InputLog::kNone)
                 return InputLog::kNone;
+            if (bPointAgain) {
+                SetCursorPos(pt.x, pt.y);
+                WaitForPointerAt(pt);
+            }
             dwPressed = GetTickCount();
             SendUserButton(MOUSEEVENTF_LEFTDOWN, pt);
             const size_t nPress = m_input.WaitFor(nOurs + 1, IsUsersPress, Deadline(1000));
@@ -118,7 +125,7 @@ protected:
             if (std::none_of(records.begin() + nOurs + 1, records.begin() + nPress,
                              [](const LoggedInput& r) { return r.bOwn; }))
                 return nPress;
-            SendUserButton(MOUSEEVENTF_LEFTUP, pt);
+            SendUserButton(MOUSEEVENTF_LEFTUP, kRestPoint);
         }
         return InputLog::kNone;
     }
@@ -168,12 +175,15 @@ TEST_F(AssistantAtTable, HoldingThePrimaryButtonStillStopsAutoPlay)
 TEST_F(AssistantAtTable, HoldingTheButtonOnAutoPlayItselfDoesNotStopIt)
 {
     StartPlaying("--solo classic --seed 32");
+    const HWND hButton = GetDlgItem(m_assistant.Dialog(), kIdAutoPlay);
     RECT rc;
-    GetWindowRect(GetDlgItem(m_assistant.Dialog(), kIdAutoPlay), &rc);
+    GetWindowRect(hButton, &rc);
     const POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
     DWORD dwPressed = 0;
-    const size_t nPress = HoldRightAfter(ClickRecord::MoveBack, pt, dwPressed);
+    const size_t nPress = HoldRightAfter(ClickRecord::MoveBack, pt, dwPressed, true);
     ASSERT_NE(nPress, InputLog::kNone);
+    EXPECT_TRUE(WaitUntil([&] { return (SendMessageA(hButton, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0; }, 1000))
+        << "the user's press did not reach the button";
     EXPECT_FALSE(m_assistant.WaitForAutoPlay(false, kStopGestureMs + 2000))
         << "the hold on the button stopped it";
     EXPECT_EQ(CountOurPressesFrom(m_input.Inputs(), nPress), 0u) << "pressed while the user held the button";
