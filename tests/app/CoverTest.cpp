@@ -38,11 +38,27 @@ const DWORD kMonitorMs = 500;
 // A dialog put over the game's anchor leaves it within this time.
 const DWORD kStepOffMs = 3000;
 
-// The window is the one seen at the middle of the rectangle (right and bottom exclusive).
-bool IsSeenAt(HWND hWnd, const RECT& rc)
+// The top-level window seen at the middle of the rectangle (right and bottom exclusive).
+HWND SeenAt(const RECT& rc)
 {
     const POINT pt = {(rc.left + rc.right - 1) / 2, (rc.top + rc.bottom - 1) / 2};
-    return GetAncestor(WindowFromPoint(pt), GA_ROOT) == hWnd;
+    return GetAncestor(WindowFromPoint(pt), GA_ROOT);
+}
+
+bool IsSeenAt(HWND hWnd, const RECT& rc)
+{
+    return SeenAt(rc) == hWnd;
+}
+
+// What is seen there instead, for a failure's message.
+std::string DescribeSeenAt(const RECT& rc)
+{
+    char szClass[128] = "";
+    char szTitle[128] = "";
+    const HWND hWnd = SeenAt(rc);
+    GetClassNameA(hWnd, szClass, sizeof(szClass));
+    GetWindowTextA(hWnd, szTitle, sizeof(szTitle));
+    return std::string("seen there: class \"") + szClass + "\" titled \"" + szTitle + "\"";
 }
 
 std::string Describe(const RECT& rc)
@@ -103,7 +119,18 @@ public:
                 return m_hWnd != nullptr;
             },
             20000);
-        return m_hWnd && WaitUntil([&] { return IsSeenAt(m_hWnd, rc); }, 10000);
+        // Under Wine the window that auto-play has just activated can come out above a topmost
+        // window that opened a moment before; a program that keeps its window on top raises it
+        // again.
+        return m_hWnd && WaitUntil(
+                             [&] {
+                                 if (IsSeenAt(m_hWnd, rc))
+                                     return true;
+                                 SetWindowPos(m_hWnd, bTopmost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
+                                              SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+                                 return false;
+                             },
+                             10000);
     }
 
     // Moves the window over rc, as its program would, and waits until it is seen there.
@@ -448,7 +475,7 @@ TEST_P(CoveredTables, AnyWindowOverWhatTheGameReadsStopsPlayUntilItGoes)
             ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hAbout); }, 5000));
         } else {
             OtherWindow cover;
-            ASSERT_TRUE(cover.Open(c.pszKind, rc));
+            ASSERT_TRUE(cover.Open(c.pszKind, rc)) << DescribeSeenAt(rc);
             ASSERT_NO_FATAL_FAILURE(ExpectNoPlayUnder(cover.Handle(), rc));
             cover.Close();
         }
@@ -465,7 +492,7 @@ TEST_P(CoveredTables, AWindowBesideWhatTheGameReadsLetsPlayGoOn)
         SCOPED_TRACE(place.name);
         ASSERT_NO_FATAL_FAILURE(RollWhenNoDice());
         OtherWindow window;
-        ASSERT_TRUE(window.Open("plain", place.rc)) << Describe(place.rc);
+        ASSERT_TRUE(window.Open("plain", place.rc)) << Describe(place.rc) << ", " << DescribeSeenAt(place.rc);
         ASSERT_NO_FATAL_FAILURE(ExpectPlay());
     }
 }
@@ -536,7 +563,7 @@ TEST_P(DialogOverTables, AnotherWindowOverTheAnchorCoversTheGameAndLeavesTheDial
     ShowDialogInFront();
     // The window opens above the dialog, which is then put over the anchor's place beneath it.
     OtherWindow other;
-    ASSERT_TRUE(other.Open("dialog", rcOver));
+    ASSERT_TRUE(other.Open("dialog", rcOver)) << DescribeSeenAt(rcOver);
     const RECT rcPut = MoveDialog({rcAnchor.left + 5, rcAnchor.top + 5});
     ASSERT_TRUE(IsSeenAt(other.Handle(), rcAnchor));
     ASSERT_NO_FATAL_FAILURE(ExpectNoPlayUnder(other.Handle(), rcOver));
@@ -589,7 +616,7 @@ TEST_P(DialogOverTables, TheDialogMovesOffWhatTheGameReadsOnly)
     RECT rcOther = rcBelow;
     InflateRect(&rcOther, 10, 10);
     OtherWindow other;
-    ASSERT_TRUE(other.Open("dialog", rcOther));
+    ASSERT_TRUE(other.Open("dialog", rcOther)) << DescribeSeenAt(rcOther);
     const RECT rcBeneath = MoveDialog(ptOverDice);
     ASSERT_TRUE(IsSeenAt(other.Handle(), rcBeneath)) << "the dialog is not beneath the other window";
     ExpectDialogStays(rcBeneath, "beneath another window");
