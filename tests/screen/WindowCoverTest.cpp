@@ -11,6 +11,7 @@
 #include "settings/Globals.h"
 #include "tests/screen/PaintedCapture.h"
 #include "tests/screen/PictureWindow.h"
+#include "tests/toolkit/Deadline.h"
 
 namespace {
 
@@ -114,10 +115,9 @@ TEST(WindowCover, AWindowOverTheAnchorWhereItWasFoundIsToldOf)
             EXPECT_EQ(screen.GetAnchorCover().over, std::vector<HWND>{over.Handle()});
         }
     }
-    bool bFound = false;
-    for (int i = 0; i < 7 && !bFound; ++i)
-        bFound = screen.LocateGame();
-    EXPECT_TRUE(bFound) << "not found once the window went";
+    // The game's window repaints what the other window uncovered as its messages are pumped,
+    // which a busy machine may not get to at once.
+    EXPECT_TRUE(WaitUntil([&] { return screen.LocateGame(); }, 3000)) << "not found once the window went";
     EXPECT_FALSE(screen.IsAnchorCovered());
     g_hConfirmedGameWnd = nullptr;
 }
