@@ -49,6 +49,14 @@ protected:
         m_log.Clear();
     }
 
+    // The window's mouse messages once it has taken at least n of them, or all it has at the
+    // deadline: a busy machine hands a click's up over later than its down.
+    static std::vector<MouseMessage> WaitForMessages(TestWindow& window, size_t n)
+    {
+        WaitUntil([&] { return window.Messages().size() >= n; }, 1000);
+        return window.Messages();
+    }
+
     // Sends one button event, the program's own (marked) or the user's, and waits until every hook
     // has taken it.
     void SendButton(DWORD dwFlags, bool bOwn)
@@ -241,9 +249,7 @@ TEST_F(Input, ClicksLandInsideTheRectangleButNeverOnItsRightOrBottomEdge)
             SettlePointer();
             POINT expected = PredictPoint(nSeed, c.x1, c.y1, c.x2, c.y2);
             EXPECT_TRUE(ClickInRect(m_window.Handle(), c.x1, c.y1, c.x2, c.y2, 0, true, false, 20, 20));
-            WaitPumping(30);
-
-            std::vector<MouseMessage> messages = m_window.Messages();
+            std::vector<MouseMessage> messages = WaitForMessages(m_window, 2);
             ASSERT_EQ(messages.size(), 2u);
             EXPECT_EQ(messages[0].message, UINT(WM_LBUTTONDOWN));
             EXPECT_EQ(messages[1].message, UINT(WM_LBUTTONUP));
@@ -289,14 +295,14 @@ TEST_F(Input, ButtonsSwapsAndDoubleClicks)
         POINT expected = PredictPoint(1, 50, 60, 60, 70);
         EXPECT_TRUE(
             ClickInRect(m_window.Handle(), 50, 60, 60, 70, c.button, c.restore, c.doubleClick, 20, 20));
-        WaitPumping(30);
+        const std::vector<MouseMessage> messages = WaitForMessages(m_window, c.sent.size());
         RECT rc;
         GetWindowRect(m_window.Handle(), &rc);
         ExpectRecords({rc.left + expected.x, rc.top + expected.y}, c.sent, c.restore);
         // Wine hands injected buttons to windows unswapped, so the window's view is checked unswapped only.
         if (!c.swapped) {
             std::vector<UINT> seen;
-            for (const MouseMessage& m : m_window.Messages())
+            for (const MouseMessage& m : messages)
                 seen.push_back(m.message);
             EXPECT_EQ(seen, c.sent);
         }
@@ -466,8 +472,7 @@ TEST_F(Input, ACheckedClickPressesOnlyOnTheWindowAsItWasRead)
     RECT rcRead;
     GetWindowRect(m_window.Handle(), &rcRead);
     EXPECT_TRUE(ClickInCapturedWindow(m_window.Handle(), rcRead, 40, 60, 44, 64, 0, true, 20, 20));
-    WaitPumping(30);
-    EXPECT_EQ(m_window.Messages().size(), 2u);
+    EXPECT_EQ(WaitForMessages(m_window, 2).size(), 2u);
     EXPECT_EQ(m_log.Presses(), 2u);
 
     // Points that are not the window's: above it, and off the screen.
@@ -514,7 +519,7 @@ TEST_F(Input, ThePointMustLieOnTheScreen)
                   c.bPressed);
         WaitPumping(30);
         EXPECT_EQ(m_log.Presses(), c.bPressed ? 2u : 0u);
-        std::vector<MouseMessage> messages = edge.Messages();
+        std::vector<MouseMessage> messages = WaitForMessages(edge, c.bPressed ? 2 : 0);
         ASSERT_EQ(messages.size(), c.bPressed ? 2u : 0u);
         for (const MouseMessage& m : messages) {
             EXPECT_EQ(m.pt.x, c.pt.x);
@@ -600,9 +605,8 @@ TEST_F(Input, ACheckedClickPressesNothingOnAWindowThatDoesNotAnswer)
     WaitPumping(50);
     EXPECT_EQ(m_log.Presses(), 0u) << "the first click after it answers again";
     EXPECT_TRUE(ClickInCapturedWindow(game.Handle(), rcRead, 100, 100, 104, 104, 0, true, 20, 20));
-    WaitPumping(50);
+    EXPECT_EQ(WaitForMessages(game, 2).size(), 2u);
     EXPECT_EQ(m_log.Presses(), 2u);
-    EXPECT_EQ(game.Messages().size(), 2u);
     CloseHandle(hThread);
 }
 
